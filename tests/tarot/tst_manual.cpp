@@ -1,0 +1,947 @@
+// The manual reading, reached as the user reaches it: the backs on offer, the prompts after each pick,
+// the last pick's pause with everything held still, the deal onto the card-layout window in the spread's
+// shape, the reading written and shown, and the ways of leaving.
+#include "TarotRoad.h"
+
+#include "platform/PictureBox.h"
+#include "platform/RichTextBox.h"
+#include "platform/Twips.h"
+#include "shell/Quit.h"
+#include "shell/frmMDI.h"
+#include "shell/modHelp.h"
+#include "tarot/CardTable.h"
+#include "tarot/ManualDeal.h"
+#include "tarot/PlacementPrompts.h"
+#include "tarot/PositionTexts.h"
+#include "tarot/ReadingFile.h"
+#include "tarot/SpreadCatalogue.h"
+#include "tarot/SpreadLayouts.h"
+#include "tarot/frmAuto.h"
+#include "tarot/frmTarotManual.h"
+#include "tarot/modInfo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QComboBox>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <set>
+
+using testing::seams;
+using tarot::frmAuto;
+using tarot::frmTarotManual;
+
+namespace {
+
+// Places typed from the placement tables, (left, top) in twips per position, in list order.
+using Places = QList<QPoint>;
+const QList<Places> kLayouts = {
+    {{3200, 3700}, {2300, 4200}, {3200, 7500}, {100, 3700}, {3200, 0}, {6200, 3700}, {8500, 11300}, {8500, 7500},
+     {8500, 3700}, {8500, 0}},
+    {{5000, 2500}},
+    {{4000, 2500}, {6200, 2500}},
+    {{2200, 2500}, {4400, 2500}, {6600, 2500}},
+    {{8900, 2500}, {6700, 2500}, {4500, 2500}, {2300, 2500}, {100, 2500}},
+    {{5000, 3800}, {7200, 3800}, {5000, 7600}, {2800, 3800}, {5000, 0}},
+    {{4500, 22600}, {4500, 18800}, {4500, 15000}, {4500, 11200}, {4500, 7500}, {4500, 3800}, {4500, 0}},
+    {{100, 7600}, {2300, 11400}, {4500, 0}, {2300, 3800}, {8900, 7600}, {6700, 3800}, {4500, 15200}, {6700, 11400}},
+    {{3840, 240}, {6480, 240}, {3840, 4200}, {6480, 4200}, {3840, 8160}, {6480, 8160}, {3840, 12120}, {6480, 12120},
+     {3840, 16080}, {6480, 16080}},
+    {{13800, 11040}, {11480, 11040}, {9193, 11040}, {6921, 11040}, {4634, 11040}, {2377, 11040}, {120, 11040},
+     {13800, 6180},  {11480, 6180},  {9193, 6180},  {6921, 6180},  {4634, 6180},  {2377, 6180},  {120, 6180},
+     {13800, 1320},  {11480, 1320},  {9193, 1320},  {6921, 1320},  {4634, 1320},  {2377, 1320},  {120, 1320}},
+    {{120, 6720}, {2385, 9720}, {4650, 10440}, {6930, 10920}, {9225, 10440}, {11505, 9720}, {13800, 6720},
+     {11505, 3480}, {9225, 3000}, {6930, 2400}, {4650, 3000}, {2385, 3480}},
+    {{5840, 120}, {8120, 3960}, {3560, 3960}, {8120, 7800}, {3560, 7800}, {5840, 11640}, {3560, 15480},
+     {8120, 15480}, {5840, 19320}, {5840, 23160}},
+    {{2760, 240}, {5280, 240}, {7800, 240}, {2760, 4320}, {5280, 4320}, {7800, 4320}, {2760, 8400}, {5280, 8400},
+     {7800, 8400}},
+};
+
+using Placement = void (frmTarotManual::*)(int);
+const Placement kPlacements[13] = {
+    &frmTarotManual::SetPicPlacement0,  &frmTarotManual::SetPicPlacement1,  &frmTarotManual::SetPicPlacement2,
+    &frmTarotManual::SetPicPlacement3,  &frmTarotManual::SetPicPlacement4,  &frmTarotManual::SetPicPlacement5,
+    &frmTarotManual::SetPicPlacement6,  &frmTarotManual::SetPicPlacement7,  &frmTarotManual::SetPicPlacement8,
+    &frmTarotManual::SetPicPlacement9,  &frmTarotManual::SetPicPlacement10, &frmTarotManual::SetPicPlacement11,
+    &frmTarotManual::SetPicPlacement12};
+
+struct Options {
+    bool minor, major, reversed;
+};
+const QList<std::pair<const char*, Options>> kOptions = {
+    {"whole deck", {false, false, false}},   {"minor", {true, false, false}},
+    {"major", {false, true, false}},         {"reversed", {false, false, true}},
+    {"minor reversed", {true, false, true}}, {"major reversed", {false, true, true}}};
+
+constexpr double kAlmostOne = 1.0 - 0x1p-53;
+
+// Fixture cards, 145 x 250 and so not symmetric: a black marker in the top-left corner and the card number
+// as two colour bands (tens above units), so the card and the way it lies can be read back from a place.
+constexpr int W = 145, H = 250;
+const QList<QColor> kDigits = {Qt::black,  Qt::white, Qt::red,     Qt::green,             Qt::blue,
+                               Qt::yellow, Qt::cyan,  Qt::magenta, QColor(128, 128, 128), QColor(255, 128, 0)};
+
+QImage fixtureCard(int n)
+{
+    QImage img(W, H, QImage::Format_RGB32);
+    img.fill(QColor(200, 200, 200));
+    QPainter painter(&img);
+    painter.fillRect(0, 0, 30, 30, Qt::black);
+    painter.fillRect(20, 80, 105, 40, kDigits[n / 10]);
+    painter.fillRect(20, 130, 105, 40, kDigits[n % 10]);
+    return img;
+}
+
+int nearestDigit(const QColor& c)
+{
+    int best = -1, bestDistance = 1 << 30;
+    for (int d = 0; d < kDigits.size(); ++d) {
+        const QColor& k = kDigits[d];
+        const int distance = (c.red() - k.red()) * (c.red() - k.red()) +
+                             (c.green() - k.green()) * (c.green() - k.green()) +
+                             (c.blue() - k.blue()) * (c.blue() - k.blue());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = d;
+        }
+    }
+    return best;
+}
+
+bool isDark(const QColor& c) { return c.lightness() < 60; }
+
+enum class Facing { Upright, Reversed, Across, Unknown };
+struct Seen {
+    int card = -1;
+    Facing facing = Facing::Unknown;
+};
+
+// What a place shows; coordinates are those of the framed picture (one pixel of border around the card).
+Seen seenOn(platform::PictureBox* place)
+{
+    const QImage img = place->shown().toImage();
+    Seen s;
+    auto at = [&](int x, int y) { return img.pixelColor(x, y); };
+    if (img.width() == W + 2 && img.height() == H + 2) {
+        if (isDark(at(11, 11)) && !isDark(at(W - 10, H - 10))) {
+            s.facing = Facing::Upright;
+            s.card = nearestDigit(at(73, 101)) * 10 + nearestDigit(at(73, 151));
+        } else if (isDark(at(W - 10, H - 10)) && !isDark(at(11, 11))) {
+            s.facing = Facing::Reversed;
+            s.card = nearestDigit(at(W + 1 - 73, H + 1 - 101)) * 10 + nearestDigit(at(W + 1 - 73, H + 1 - 151));
+        }
+    } else if (img.width() == H + 2 && img.height() == W + 2) {
+        // A quarter turn clockwise: (x, y) of the upright picture lands at (height - 1 - y, x).
+        auto turned = [&](int x, int y) { return at(H + 1 - y, x); };
+        if (isDark(turned(11, 11)) && !isDark(turned(W - 10, H - 10))) {
+            s.facing = Facing::Across;
+            s.card = nearestDigit(turned(73, 101)) * 10 + nearestDigit(turned(73, 151));
+        }
+    }
+    return s;
+}
+
+// The deal as the rules say it goes, from the random values alone: per position, values until a card not
+// dealt yet, then one coin when reversals are allowed.
+struct Expected {
+    QList<int> cards;
+    QList<bool> reversed;
+    int consumed = 0;
+};
+Expected oracle(const QList<double>& values, int n, int lo, int count, bool reversals)
+{
+    Expected e;
+    for (int pos = 0; pos < n; ++pos) {
+        int card = 0;
+        do {
+            const double x = values.value(e.consumed++, 0.0);
+            card = lo + std::min(count - 1, static_cast<int>(std::floor(x * count)));
+        } while (e.cards.contains(card));
+        e.cards << card;
+        bool rev = false;
+        if (reversals)
+            rev = static_cast<long long>(std::nearbyint(values.value(e.consumed++, 0.0) * 10)) % 2 != 0;
+        e.reversed << rev;
+    }
+    return e;
+}
+
+QList<int> listOf(const tarot::CardList& l)
+{
+    const std::vector<std::int32_t>& items = l.items();
+    return QList<int>(items.begin(), items.end());
+}
+
+void script(const QList<double>& values)
+{
+    seams().random->values.clear();
+    for (double v : values)
+        seams().random->values.enqueue(v);
+}
+
+QList<double> randomValues(unsigned seed, int count)
+{
+    std::mt19937_64 engine(seed);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    QList<double> out;
+    for (int i = 0; i < count; ++i)
+        out << uniform(engine);
+    return out;
+}
+
+QAction* action(QWidget* form, const char* name) { return form->findChild<QAction*>(QString::fromLatin1(name)); }
+
+// The offered backs, in index order.
+QList<int> offeredBacks(frmTarotManual* w)
+{
+    QList<int> out;
+    for (int i = 0; i < frmTarotManual::kBackCount; ++i)
+        if (!w->p[static_cast<size_t>(i)]->isHidden() && w->p[static_cast<size_t>(i)]->isEnabled())
+            out << i;
+    return out;
+}
+
+QString readingOf(const QString& spread, const tarot::CardList& cards, const tarot::CardList& reversed)
+{
+    platform::RichTextBox box;
+    tarot::RichTextBoxSink sink(&box);
+    tarot::WriteSpreadHeader(sink, spread);
+    tarot::WriteCardReadings(sink, cards, reversed);
+    return box.Text();
+}
+
+} // namespace
+
+class TestManual : public QObject {
+    Q_OBJECT
+    QTemporaryDir folder;
+    testing::TarotRoad road;
+    shell::frmMDI* mdi = nullptr;
+    tarot::frmTarot* setUp = nullptr;
+
+    // The road to the manual window: main window, tool switch, entry, querent (with the details typed),
+    // set-up with the spread and options chosen, then Manual.
+    frmTarotManual* openManual(int spread, Options o, int deck = 0, const std::function<void()>& beforeManual = {})
+    {
+        mdi = road.main();
+        tarot::frmTarotFront* front = road.querent();
+        if (!front)
+            return nullptr;
+        front->txtName->setText(QStringLiteral("Ada Lovelace"));
+        front->txtCountry->setText(QStringLiteral("Wales"));
+        front->txtQuestion->setPlainText(QStringLiteral("Shall I travel?"));
+        QTest::mouseClick(front->cmdNext, Qt::LeftButton);
+        setUp = platform::Forms::Peek<tarot::frmTarot>();
+        if (!setUp)
+            return nullptr;
+        setUp->cboCards->setCurrentIndex(deck);
+        setUp->lstOption->setCurrentRow(spread);
+        setUp->chkLA->setChecked(o.minor);
+        setUp->chkHA->setChecked(o.major);
+        setUp->chkRev->setChecked(o.reversed);
+        if (beforeManual)
+            beforeManual();
+        QTest::mouseClick(setUp->cmdManual, Qt::LeftButton);
+        return platform::Forms::Peek<frmTarotManual>();
+    }
+
+    frmAuto* cardLayout() { return qobject_cast<frmAuto*>(platform::Forms::Peek(QStringLiteral("frmAuto"))); }
+
+    // Picks the first `count` backs on offer, clicking them as the user does.
+    void pick(frmTarotManual* w, int count)
+    {
+        const QList<int> offered = offeredBacks(w);
+        for (int k = 0; k < count && k < offered.size(); ++k)
+            QTest::mouseClick(w->p[static_cast<size_t>(offered[k])], Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        const QDir dir(folder.path());
+        QVERIFY(dir.mkpath(QStringLiteral("cards")) && dir.mkpath(QStringLiteral("pic")));
+        for (int n = 0; n < tarot::CardCount; ++n)
+            QVERIFY(fixtureCard(n).save(dir.filePath(QStringLiteral("cards/o%1.jpg").arg(n)), "JPG", 95));
+        for (int k = 0; k < tarot::catalogue::SpreadCount; ++k) {
+            QImage pic(32, 40, QImage::Format_RGB32);
+            pic.fill(QColor(10 * k, 100, 200));
+            QVERIFY(pic.save(dir.filePath(QStringLiteral("pic/c%1.jpg").arg(k)), "JPG"));
+        }
+    }
+
+    void init()
+    {
+        road.start();
+        // The real card-layout and manual windows in place of the road's stand-ins.
+        tarot::RegisterTarotForms();
+        platform::setAppPath(folder.path());
+        seams().scheduler->immediate = false;
+    }
+
+    void cleanup()
+    {
+        // Nothing may stay pending into the next case.
+        seams().scheduler->runPending();
+        road.finish();
+    }
+
+    // Every spread with every option combination the set-up screen allows, through the pause.
+    void everySpreadAndOption_data()
+    {
+        QTest::addColumn<int>("spread");
+        QTest::addColumn<int>("option");
+        for (int k = 0; k < tarot::catalogue::SpreadCount; ++k)
+            for (int o = 0; o < kOptions.size(); ++o)
+                QTest::addRow("%s, %s", qPrintable(tarot::catalogue::SpreadText(k)), kOptions[o].first) << k << o;
+    }
+    void everySpreadAndOption()
+    {
+        QFETCH(int, spread);
+        QFETCH(int, option);
+        const Options o = kOptions[option].second;
+        const QString name = tarot::catalogue::SpreadText(spread);
+        const Places& places = kLayouts[spread];
+        const int n = static_cast<int>(places.size());
+        const int lo = o.major ? 0 : o.minor ? 22 : 0;
+        const int count = o.major ? 22 : o.minor ? 56 : 78;
+
+        frmTarotManual* w = openManual(spread, o);
+        QVERIFY(w);
+        QVERIFY(tarot::State().ManualMode);
+        QCOMPARE(w->ChosenSpreadName, name);
+        QCOMPARE(int(w->ChosenSpreadIndex), spread);
+        QCOMPARE(offeredBacks(w).size(), o.major ? 22 : o.minor ? 56 : 78);
+        QVERIFY(!w->picManual->picture().isNull());
+
+        // Each pick but the last records its back and prompts the position the next pick fills.
+        const QList<int> offered = offeredBacks(w);
+        for (int k = 0; k < n; ++k) {
+            const std::optional<tarot::PositionText> text = tarot::PositionTextOf(name, k);
+            QVERIFY(text);
+            QCOMPARE(w->promptText(), tarot::PositionPrompt(*text));
+            QTest::mouseClick(w->p[static_cast<size_t>(offered[k])], Qt::LeftButton);
+            QVERIFY(w->p[static_cast<size_t>(offered[k])]->isHidden());
+            QVERIFY(!w->p[static_cast<size_t>(offered[k])]->isEnabled());
+            if (k < n - 1) {
+                QCOMPARE(int(w->PickCount), k + 1);
+                QCOMPARE(w->PickedBacks(k), offered[k]);
+            }
+        }
+
+        // The last pick: the waiting panel, and nothing drawn before the pause ends.
+        const QList<double> values = randomValues(static_cast<unsigned>(spread * 10 + option), 4000);
+        script(values);
+        QCOMPARE(w->phase(), frmTarotManual::Phase::Dealing);
+        QCOMPARE(int(w->PickCount), n - 1);
+        QVERIFY(w->picMessage->isVisible());
+        QVERIFY(shell::IsBusy());
+        QCOMPARE(seams().scheduler->requestedDelays.count(3000), 1);
+        QCOMPARE(seams().random->values.size(), values.size());
+        QCOMPARE(seams().random->reseeds, 0);
+        QVERIFY(!cardLayout());
+
+        seams().scheduler->runPending();
+        const Expected e = oracle(values, n, lo, count, o.reversed);
+        const tarot::TarotState& s = tarot::State();
+
+        // n distinct cards of the range, with no spare slot; the reversed list holds exactly the reversed
+        // cards, in deal order, and has no storage when none is.
+        QCOMPARE(listOf(s.DrawnCards), e.cards);
+        QCOMPARE(s.DrawnCards.UBound(), n - 1);
+        QCOMPARE(static_cast<int>(std::set<int>(e.cards.begin(), e.cards.end()).size()), n);
+        for (int c : e.cards)
+            QVERIFY(c >= lo && c < lo + count);
+        QList<int> reversedCards;
+        for (int i = 0; i < n; ++i)
+            if (e.reversed[i])
+                reversedCards << e.cards[i];
+        QCOMPARE(listOf(s.ReversedCards), reversedCards);
+        QCOMPARE(tarot::IsArrayInitialized(s.ReversedCards), !reversedCards.isEmpty());
+        QCOMPARE(seams().random->values.size(), values.size() - e.consumed);
+        QCOMPARE(seams().random->reseeds, n);
+
+        // The places as the layout table says, each turned as its card lies; the crossing card across.
+        frmAuto* layout = cardLayout();
+        QVERIFY(layout);
+        for (int i = 0; i < frmAuto::kPlaceCount; ++i) {
+            platform::PictureBox* place = layout->p[static_cast<size_t>(i)];
+            if (i >= n) {
+                QVERIFY(place->isHidden());
+                continue;
+            }
+            QVERIFY(!place->isHidden());
+            QVERIFY(!layout->lbl[static_cast<size_t>(i)]->isHidden());
+            QVERIFY(layout->lbl[static_cast<size_t>(i)]->isEnabled());
+            QCOMPARE(platform::leftTw(place), double(places[i].x()));
+            QCOMPARE(platform::topTw(place), double(places[i].y()));
+            const Seen seen = seenOn(place);
+            QCOMPARE(seen.card, e.cards[i]);
+            const Facing facing =
+                spread == 0 && i == 1 ? Facing::Across : e.reversed[i] ? Facing::Reversed : Facing::Upright;
+            QCOMPARE(seen.facing, facing);
+        }
+
+        // The reading after the header, once; the pane from its top, with the querent's details.
+        QCOMPARE(mdi->RTB->Text(), readingOf(name, s.DrawnCards, s.ReversedCards));
+        QCOMPARE(mdi->RTB->SelStart(), 0);
+        QVERIFY(!mdi->picRight->isHidden());
+        QVERIFY(!mdi->picTop->isHidden());
+        QVERIFY(mdi->picMain->isHidden());
+        QCOMPARE(mdi->txtName->text(), QStringLiteral("Ada Lovelace"));
+        QCOMPARE(mdi->txtCountry->text(), QStringLiteral("Wales"));
+        QCOMPARE(mdi->txtQ->text(), QStringLiteral("Shall I travel?"));
+        QCOMPARE(mdi->txtDOB->text(), setUp->txtDOB->text());
+
+        // Done: hidden, still loaded, the panel up; nothing held any more; Save has the reading.
+        QCOMPARE(platform::Forms::Peek<frmTarotManual>(), w);
+        QCOMPARE(w->phase(), frmTarotManual::Phase::Done);
+        QVERIFY(!testing::TarotRoad::onView(w));
+        QVERIFY(!w->picMessage->isHidden());
+        QVERIFY(!shell::IsBusy());
+        QVERIFY(s.Shown.complete);
+        QCOMPARE(s.Shown.spreadName, name);
+        QCOMPARE(s.Shown.deckLetter, QStringLiteral("o"));
+        QCOMPARE(QList<int>(s.Shown.cards.begin(), s.Shown.cards.end()), e.cards);
+        QCOMPARE(QList<int>(s.Shown.reversed.begin(), s.Shown.reversed.end()), reversedCards);
+    }
+
+    void backsOnOffer_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("offered");
+        QTest::newRow("major") << 2 << 22;
+        QTest::newRow("minor") << 1 << 56;
+        QTest::newRow("neither") << 3 << 78;
+    }
+    void backsOnOffer()
+    {
+        QFETCH(int, option);
+        QFETCH(int, offered);
+        // The Romany spread: 20 recorded picks, enough to empty whole columns.
+        frmTarotManual* w = openManual(9, kOptions[option].second);
+        QVERIFY(w);
+        QList<int> expected;
+        for (int i = 0; i < offered; ++i)
+            expected << i;
+        QCOMPARE(offeredBacks(w), expected);
+        for (int i = offered; i < frmTarotManual::kBackCount; ++i)
+            QVERIFY(w->p[static_cast<size_t>(i)]->isHidden() && !w->p[static_cast<size_t>(i)]->isEnabled());
+
+        QList<QRect> before;
+        for (platform::PictureBox* back : w->p)
+            before << back->geometry();
+        // Column 0 (backs 0 and 13) emptied, then more; a picked back cannot be picked again.
+        const QList<int> picks = {0, 13, 5, 1, 2, 3};
+        for (int i : picks)
+            QTest::mouseClick(w->p[static_cast<size_t>(i)], Qt::LeftButton);
+        w->p_Click(0);
+        w->p_Click(13);
+        QCOMPARE(int(w->PickCount), picks.size());
+        for (int k = 0; k < picks.size(); ++k)
+            QCOMPARE(w->PickedBacks(k), picks[k]);
+        // 13 columns and 6 rows in index order, row by row, every back where it was.
+        const QPoint origin = before[0].topLeft();
+        const int dx = before[1].x() - before[0].x();
+        const int dy = before[13].y() - before[0].y();
+        QVERIFY(dx > 0 && dy > 0);
+        for (int i = 0; i < frmTarotManual::kBackCount; ++i) {
+            QCOMPARE(w->p[static_cast<size_t>(i)]->geometry(), before[i]);
+            QCOMPARE(before[i].topLeft(), origin + QPoint((i % 13) * dx, (i / 13) * dy));
+        }
+        QCOMPARE(offeredBacks(w).size(), offered - picks.size());
+    }
+
+    // The last pick starts one deal; nothing the user does during the pause or after the deal counts.
+    void inputDuringPauseAndAfterDeal()
+    {
+        frmTarotManual* w = openManual(3, {false, false, true});
+        QVERIFY(w);
+        pick(w, 3);
+        QCOMPARE(w->phase(), frmTarotManual::Phase::Dealing);
+        script(randomValues(7, 200));
+        const qsizetype queued = seams().random->values.size();
+        road.log.clear();
+
+        const QList<int> left = offeredBacks(w);
+        QTest::mouseClick(w->p[static_cast<size_t>(left[0])], Qt::LeftButton);
+        w->p_Click(left[1]);
+        QTest::mouseClick(w->cmdBack, Qt::LeftButton);
+        w->cmdBack_Click();
+        w->cmdCancel_Click();
+        for (const char* item : {"mnuStart", "mnuExit", "mnuOnline", "mnuDona"})
+            action(w, item)->trigger();
+        w->subWindow()->close();
+        w->close();
+        mdi->cmdSelectOption_Click(1);
+        mdi->cmdSave_Click();
+        QCOMPARE(offeredBacks(w), left);
+        QCOMPARE(platform::Forms::Peek<frmTarotManual>(), w);
+        QVERIFY(platform::Forms::Peek<tarot::frmTarot>());
+        QVERIFY(!cardLayout());
+        QVERIFY(seams().shell->opened.isEmpty());
+        QVERIFY(seams().files->requests.isEmpty());
+        QVERIFY(seams().messages->shown.isEmpty());
+        QCOMPARE(seams().random->values.size(), queued);
+        QVERIFY(road.log.isEmpty());
+
+        // Clicks queued while the deal runs reach a window that has finished with them.
+        auto post = [](QWidget* target) {
+            const QPoint c = target->rect().center();
+            const QPoint g = target->mapToGlobal(c);
+            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, c, g, Qt::LeftButton,
+                                                                Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, c, g, Qt::LeftButton,
+                                                                Qt::NoButton, Qt::NoModifier));
+        };
+        post(w->p[static_cast<size_t>(left[2])]);
+        post(w->cmdCancel);
+        seams().scheduler->runPending();
+        QCoreApplication::processEvents();
+
+        const tarot::TarotState& s = tarot::State();
+        QCOMPARE(s.DrawnCards.UBound(), 2);
+        QCOMPARE(seams().random->reseeds, 3);
+        const QList<int> cards = listOf(s.DrawnCards);
+        const QString pane = mdi->RTB->Text();
+        const qsizetype rest = seams().random->values.size();
+
+        // After the deal: the window is done with input.
+        w->p_Click(left[3]);
+        w->cmdBack_Click();
+        w->cmdCancel_Click();
+        action(w, "mnuExit")->trigger();
+        seams().scheduler->runPending();
+        QCOMPARE(platform::Forms::Peek<frmTarotManual>(), w);
+        QCOMPARE(listOf(s.DrawnCards), cards);
+        QCOMPARE(mdi->RTB->Text(), pane);
+        QCOMPARE(seams().random->values.size(), rest);
+        QCOMPARE(seams().scheduler->requestedDelays.count(3000), 1);
+        QVERIFY(!shell::IsBusy());
+        // Only the tool switch takes the finished window away.
+        mdi->cmdSelectOption_Click(1);
+        QVERIFY(!platform::Forms::Peek<frmTarotManual>());
+    }
+
+    void oneCardDealsOnTheFirstClick()
+    {
+        frmTarotManual* w = openManual(1, {false, false, false});
+        QVERIFY(w);
+        QVERIFY(w->promptText().startsWith(QStringLiteral("Card 1:  This represents")));
+        QVERIFY(!w->promptText().contains(QLatin1Char('\n')));
+        script({0.5});
+        pick(w, 1);
+        QCOMPARE(w->phase(), frmTarotManual::Phase::Dealing);
+        seams().scheduler->runPending();
+        QCOMPARE(listOf(tarot::State().DrawnCards), QList<int>{39});
+        QVERIFY(w->promptText().startsWith(QStringLiteral("Card 1:  This represents")));
+    }
+
+    void rangeEnds_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<int>>("cards");
+        QTest::newRow("major, 0") << 2 << QList<double>{0, 0} << QList<int>{0, 1};
+        QTest::newRow("minor, 0") << 1 << QList<double>{0, 0.5} << QList<int>{22, 50};
+        QTest::newRow("whole, 0") << 0 << QList<double>{0, 0.5} << QList<int>{0, 39};
+        QTest::newRow("major, ends") << 2 << QList<double>{0, kAlmostOne} << QList<int>{0, 21};
+        QTest::newRow("minor, ends") << 1 << QList<double>{kAlmostOne, 0} << QList<int>{77, 22};
+        QTest::newRow("whole, ends") << 0 << QList<double>{kAlmostOne, 0} << QList<int>{77, 0};
+        QTest::newRow("a repeat is drawn again") << 0 << QList<double>{0.25, 0.25, 0.75} << QList<int>{19, 58};
+    }
+    void rangeEnds()
+    {
+        QFETCH(int, option);
+        QFETCH(QList<double>, values);
+        QFETCH(QList<int>, cards);
+        frmTarotManual* w = openManual(2, kOptions[option].second);
+        QVERIFY(w);
+        pick(w, 2);
+        script(values);
+        seams().scheduler->runPending();
+        QCOMPARE(listOf(tarot::State().DrawnCards), cards);
+        QVERIFY(seams().random->values.isEmpty());
+    }
+
+    void coin_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<bool>("reversed");
+        QTest::newRow("0.5") << 0.5 << true;
+        QTest::newRow("0.25") << 0.25 << false;
+        QTest::newRow("0.75") << 0.75 << false;
+        QTest::newRow("0.125") << 0.125 << true;
+        QTest::newRow("0.984375") << 0.984375 << false;
+        QTest::newRow("0") << 0.0 << false;
+    }
+    void coin()
+    {
+        QFETCH(double, x);
+        QFETCH(bool, reversed);
+        QCOMPARE(tarot::deal::ManualCoinReversed(x), reversed);
+
+        frmTarotManual* w = openManual(1, {false, false, true});
+        QVERIFY(w);
+        script({0.5, x, 0.9});
+        pick(w, 1);
+        seams().scheduler->runPending();
+        const tarot::TarotState& s = tarot::State();
+        QCOMPARE(listOf(s.DrawnCards), QList<int>{39});
+        QCOMPARE(listOf(s.ReversedCards), reversed ? QList<int>{39} : QList<int>{});
+        QCOMPARE(seams().random->values.size(), 1);
+        const Seen seen = seenOn(cardLayout()->p[0]);
+        QCOMPARE(seen.card, 39);
+        QCOMPARE(seen.facing, reversed ? Facing::Reversed : Facing::Upright);
+        QCOMPARE(mdi->RTB->Text().contains(tarot::CardReversedTitle(39)), reversed);
+    }
+
+    void noCoinWithoutReversals()
+    {
+        frmTarotManual* w = openManual(1, {false, false, false});
+        QVERIFY(w);
+        script({0.5, 0.5});
+        pick(w, 1);
+        seams().scheduler->runPending();
+        QCOMPARE(seams().random->values.size(), 1);
+        QVERIFY(!tarot::IsArrayInitialized(tarot::State().ReversedCards));
+    }
+
+    // The crossing card is laid across the first, upright whatever its coin, and still read reversed.
+    void crossingCard_data()
+    {
+        QTest::addColumn<double>("coin");
+        QTest::newRow("upright") << 0.0;
+        QTest::newRow("reversed") << 0.5;
+    }
+    void crossingCard()
+    {
+        QFETCH(double, coin);
+        frmTarotManual* w = openManual(0, {false, false, true});
+        QVERIFY(w);
+        pick(w, 10);
+        // Card 10 upright, then card 20 with the coin given, then the rest upright.
+        QList<double> values = {10.5 / 78, 0.0, 20.5 / 78, coin};
+        for (int k = 2; k < 10; ++k)
+            values << (30.5 + k) / 78 << 0.0;
+        script(values);
+        seams().scheduler->runPending();
+        frmAuto* layout = cardLayout();
+        platform::PictureBox* across = layout->p[1];
+        QCOMPARE(platform::leftTw(across), 2300.0);
+        QCOMPARE(platform::topTw(across), 4200.0);
+        QCOMPARE(across->size(), QSize(H + 2, W + 2));
+        const Seen seen = seenOn(across);
+        QCOMPARE(seen.card, 20);
+        QCOMPARE(seen.facing, Facing::Across);
+        QCOMPARE(seenOn(layout->p[0]).facing, Facing::Upright);
+        const bool reversed = coin == 0.5;
+        QCOMPARE(listOf(tarot::State().ReversedCards), reversed ? QList<int>{20} : QList<int>{});
+        QCOMPARE(mdi->RTB->Text().contains(tarot::CardReversedTitle(20)), reversed);
+        // Laid over the first card.
+        const QList<QObject*> order = across->parent()->children();
+        QVERIFY(order.indexOf(across) > order.indexOf(layout->p[0]));
+    }
+
+    // Each placement method over its spread's positions, in deal order: the place and label at the spot
+    // and shown, the prompt that follows; positions outside the spread show their place but move nothing.
+    void placements_data()
+    {
+        QTest::addColumn<int>("spread");
+        for (int k = 0; k < tarot::catalogue::SpreadCount; ++k)
+            QTest::newRow(qPrintable(tarot::catalogue::SpreadText(k))) << k;
+    }
+    void placements()
+    {
+        QFETCH(int, spread);
+        const QString name = tarot::catalogue::SpreadText(spread);
+        frmTarotManual* w = openManual(spread, {false, false, false});
+        QVERIFY(w);
+        const Places& places = kLayouts[spread];
+        const int n = static_cast<int>(places.size());
+        // Prompts typed from the placement tables.
+        const QHash<int, QString> typed = {
+            {0 * 100 + 0, QStringLiteral("Card 2\r\n\r\nThe Crossing")},
+            {0 * 100 + 1, QStringLiteral("Card 3: The Root")},
+            {0 * 100 + 7, QStringLiteral("Card 9: The Inside\r\nCard 10: The Outcome")},
+            {0 * 100 + 8, QStringLiteral("Card 9: The Inside\r\nCard 10: The Outcome")},
+            {7 * 100 + 2, QStringLiteral("Card 4\r\nThis card alters the next card (Card5)")},
+            {8 * 100 + 1, QStringLiteral("Card 3 reflects you expressions, feelings, desires and sentiments.")},
+            {9 * 100 + 5, QStringLiteral("Card 7 represents the past")},
+            {9 * 100 + 6, QStringLiteral("Card 8 represents the present")},
+            {9 * 100 + 13, QStringLiteral("Card 15 reflects the future")},
+            {9 * 100 + 20, QString()},
+            {10 * 100 + 7,
+             QStringLiteral("Card 9 is Related to Sagittarius which represents you intimacy in religion and philosophy.")},
+            {11 * 100 + 3,
+             QStringLiteral("Card 5 - Left shoulder: Reveals our learning skills and our capacity to take up things.")},
+            {12 * 100 + 3, QString()},
+        };
+
+        for (int i = 0; i < n; ++i) {
+            const QString before = w->promptText();
+            (w->*kPlacements[spread])(i);
+            frmAuto* layout = cardLayout();
+            QVERIFY(layout);
+            platform::PictureBox* place = layout->p[static_cast<size_t>(i)];
+            QCOMPARE(platform::leftTw(place), double(places[i].x()));
+            QCOMPARE(platform::topTw(place), double(places[i].y()));
+            QVERIFY(!place->isHidden() && place->isEnabled());
+            QVERIFY(!layout->lbl[static_cast<size_t>(i)]->isHidden() && layout->lbl[static_cast<size_t>(i)]->isEnabled());
+
+            const QString after = w->promptText();
+            if (typed.contains(spread * 100 + i))
+                QCOMPARE(after, typed[spread * 100 + i]);
+            switch (tarot::PlacementPromptKindOf(spread, i)) {
+            case tarot::PlacementPromptKind::None: QCOMPARE(after, before); break;
+            case tarot::PlacementPromptKind::Empty: QCOMPARE(after, QString()); break;
+            case tarot::PlacementPromptKind::Next:
+                QCOMPARE(after, tarot::PositionPrompt(*tarot::PositionTextOf(name, i + 1)));
+                break;
+            case tarot::PlacementPromptKind::Text:
+                // Every text names the card the next pick would have filled (Celtic Cross 8 repeats 7's).
+                QVERIFY(after.startsWith(QStringLiteral("Card %1").arg(spread == 0 && i == 8 ? 9 : i + 2)));
+                break;
+            }
+            // The box shows the prompt with bare line feeds.
+            QCOMPARE(w->txtDisp->toPlainText(), QString(after).remove(QLatin1Char('\r')));
+        }
+        // The last position of every spread but the Romany writes nothing.
+        QCOMPARE(tarot::PlacementPromptKindOf(spread, n - 1),
+                 spread == 9 ? tarot::PlacementPromptKind::Empty : tarot::PlacementPromptKind::None);
+
+        // Outside the spread: shown, not moved, no prompt; past the places nothing breaks.
+        frmAuto* layout = cardLayout();
+        if (n < frmAuto::kPlaceCount) {
+            platform::PictureBox* outside = layout->p[static_cast<size_t>(n)];
+            const QPoint at = outside->pos();
+            const QString prompt = w->promptText();
+            (w->*kPlacements[spread])(n);
+            QCOMPARE(outside->pos(), at);
+            QVERIFY(!outside->isHidden() && !layout->lbl[static_cast<size_t>(n)]->isHidden());
+            QCOMPARE(w->promptText(), prompt);
+        }
+        (w->*kPlacements[spread])(21);
+        (w->*kPlacements[spread])(-1);
+    }
+
+    void placementPromptKinds()
+    {
+        QMap<tarot::PlacementPromptKind, int> counts;
+        int rows = 0;
+        for (int k = 0; k < tarot::catalogue::SpreadCount; ++k)
+            for (int i = 0; i < tarot::catalogue::SpreadCards(k); ++i, ++rows)
+                ++counts[tarot::PlacementPromptKindOf(k, i)];
+        QCOMPARE(rows, 103);
+        QCOMPARE(counts[tarot::PlacementPromptKind::None], 12);
+        QCOMPARE(counts[tarot::PlacementPromptKind::Next], 24);
+        QCOMPARE(counts[tarot::PlacementPromptKind::Text], 58);
+        QCOMPARE(counts[tarot::PlacementPromptKind::Empty], 9);
+        QVERIFY(!tarot::PromptAfterPlacing(3, 3));
+        QVERIFY(!tarot::PromptAfterPlacing(13, 0));
+    }
+
+    void showCardInfo()
+    {
+        frmTarotManual* w = openManual(0, {false, false, false});
+        QVERIFY(w);
+        const QString first = tarot::PositionPrompt(*tarot::PositionTextOf(QStringLiteral("Celtic Cross"), 0));
+        QVERIFY(first.startsWith(QStringLiteral("Card 1: The Covering\r\n")));
+        QCOMPARE(w->promptText(), first);
+        QCOMPARE(w->txtDisp->toPlainText(), QString(first).remove(QLatin1Char('\r')));
+        QVERIFY(w->txtDisp->isReadOnly());
+
+        w->ShowCardInfo(QStringLiteral("2"));
+        const QString third = w->promptText();
+        w->ShowCardInfo(QStringLiteral("2"));
+        QCOMPARE(w->promptText(), third);
+        w->ShowCardInfo(QStringLiteral("00"));
+        QCOMPARE(w->promptText(), first);
+        for (const char* position : {"10", "-1", "", "x", "1.0", " 1", "99999999999999999999"}) {
+            w->ShowCardInfo(QString::fromLatin1(position));
+            QCOMPARE(w->promptText(), first);
+        }
+        for (const char* spread : {"celtic cross", "Celtic Cross ", "-1", ""}) {
+            w->ChosenSpreadName = QString::fromLatin1(spread);
+            w->ShowCardInfo(QStringLiteral("1"));
+            QCOMPARE(w->promptText(), first);
+        }
+
+        // Every prompt is, character for character, what the reading pane writes for that position.
+        for (int k = 0; k < tarot::catalogue::SpreadCount; ++k) {
+            const QString name = tarot::catalogue::SpreadText(k);
+            w->ChosenSpreadName = name;
+            for (int i = 0; i < tarot::catalogue::SpreadCards(k); ++i) {
+                w->ShowCardInfo(QString::number(i));
+                tarot::State().ReadingSpreadName = name;
+                platform::RichTextBox box;
+                tarot::RichTextBoxSink sink(&box);
+                tarot::WritePositionMeaning(sink, i);
+                QCOMPARE(w->promptText(), box.Text());
+            }
+        }
+    }
+
+    // A reading opened earlier is still on show when Manual deals a Three Cards reading.
+    void dealAfterAnOpenedReading()
+    {
+        // What opening a ten-card reading from a file leaves: its lists, its deck and its window on show.
+        tarot::TarotState& s = tarot::State();
+        QPointer<frmAuto> old;
+        frmTarotManual* w = openManual(3, {false, false, true}, 0, [&] {
+            s.DeckLetter = QStringLiteral("m");
+            s.DrawnCards.ReDim(10);
+            for (int i = 0; i < 10; ++i)
+                s.DrawnCards(i) = 40 + i;
+            s.ReversedCards.Erase();
+            s.ReversedCards.Append(41);
+            old = qobject_cast<frmAuto*>(platform::Forms::Get(QStringLiteral("frmAuto")));
+            old->Show();
+            old->ShowOpenedReading(QStringLiteral("Celtic Cross"), {40, 41, 42, 43, 44, 45, 46, 47, 48, 49}, {41});
+            mdi->RTB->SetText(QStringLiteral("the old reading"));
+        });
+        QVERIFY(w);
+        QVERIFY(old);
+        pick(w, 3);
+        // Card 0 reversed, then 1 and 2 upright.
+        script({0.0, 0.5, 1.5 / 78, 0.0, 2.5 / 78, 0.0});
+        seams().scheduler->runPending();
+
+        QCOMPARE(listOf(s.DrawnCards), (QList<int>{0, 1, 2}));
+        QCOMPARE(listOf(s.ReversedCards), QList<int>{0});
+        QCOMPARE(s.DeckLetter, QStringLiteral("o"));
+        const QString pane = mdi->RTB->Text();
+        QCOMPARE(pane, readingOf(QStringLiteral("Three Cards"), s.DrawnCards, s.ReversedCards));
+        QVERIFY(!pane.contains(QStringLiteral("the old reading")));
+        frmAuto* layout = cardLayout();
+        QVERIFY(layout);
+        QVERIFY(layout != old && (!old || old->isUnloading()));  // the old window went, its unload included
+        for (int i = 3; i < frmAuto::kPlaceCount; ++i)
+            QVERIFY(layout->p[static_cast<size_t>(i)]->isHidden());
+        QCOMPARE(seenOn(layout->p[0]).facing, Facing::Reversed);
+        QVERIFY(mdi->picMain->isHidden());
+
+        // Save writes the reading on show.
+        const QString file = folder.path() + QStringLiteral("/manual.slv");
+        seams().files->answers.enqueue(file);
+        mdi->cmdSave_Click();
+        QVERIFY(seams().messages->shown.isEmpty());
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        tarot::ShownReading expected;
+        expected.complete = true;
+        expected.spreadName = QStringLiteral("Three Cards");
+        expected.deckLetter = QStringLiteral("o");
+        expected.cards = {0, 1, 2};
+        expected.reversed = {0};
+        QCOMPARE(saved.readAll(), tarot::ComposeReadingFile(expected));
+    }
+
+    void readingPaneHeight_data()
+    {
+        QTest::addColumn<double>("screenHeight");
+        QTest::newRow("screen") << 15360.0;
+        QTest::newRow("short screen") << 1500.0;
+    }
+    void readingPaneHeight()
+    {
+        QFETCH(double, screenHeight);
+        frmTarotManual* w = openManual(1, {false, false, false});
+        QVERIFY(w);
+        seams().screen->height = screenHeight;
+        pick(w, 1);
+        seams().scheduler->runPending();
+        const double bars = platform::heightTw(mdi->picTop) + platform::heightTw(mdi->Picture1) +
+                            platform::heightTw(mdi->PicCoBrand) + platform::heightTw(mdi->Picture6) + 1200;
+        const double expected = std::max(0.0, screenHeight - bars);
+        QCOMPARE(platform::heightTw(mdi->RTB), expected);
+        QVERIFY(!mdi->picRight->isHidden());
+    }
+
+    void leaving_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("toQuerent");
+        QTest::newRow("Back") << "cmdBack" << true;
+        QTest::newRow("Start Again") << "mnuStart" << true;
+        QTest::newRow("Exit") << "cmdCancel" << false;
+        QTest::newRow("menu Exit") << "mnuExit" << false;
+        QTest::newRow("close box") << "close" << false;
+    }
+    void leaving()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, toQuerent);
+        frmTarotManual* w = openManual(0, {false, false, false});
+        QVERIFY(w);
+        pick(w, 4);
+        if (road == QLatin1String("close"))
+            w->subWindow()->close();
+        else if (road.startsWith(QLatin1String("mnu")))
+            action(w, qPrintable(road))->trigger();
+        else
+            QTest::mouseClick(w->findChild<QPushButton*>(road), Qt::LeftButton);
+
+        QVERIFY(!platform::Forms::Peek<frmTarotManual>());
+        tarot::frmTarotFront* front = platform::Forms::Peek<tarot::frmTarotFront>();
+        QVERIFY(front);
+        QCOMPARE(testing::TarotRoad::onView(front), toQuerent);
+        QCOMPARE(front->txtName->text(), QStringLiteral("Ada Lovelace"));
+        QCOMPARE(front->txtQuestion->toPlainText(), QStringLiteral("Shall I travel?"));
+        QCOMPARE(mdi->picMain->isHidden(), toQuerent);
+        tarot::frmTarot* screen = platform::Forms::Peek<tarot::frmTarot>();
+        QVERIFY(screen);
+        QVERIFY(!testing::TarotRoad::onView(screen));
+        QVERIFY(!cardLayout());
+        QVERIFY(!shell::IsBusy());
+
+        // A new Manual opens a new window from its load.
+        if (toQuerent) {
+            QTest::mouseClick(front->cmdNext, Qt::LeftButton);
+            QTest::mouseClick(screen->cmdManual, Qt::LeftButton);
+            frmTarotManual* again = platform::Forms::Peek<frmTarotManual>();
+            QVERIFY(again);
+            QCOMPARE(int(again->PickCount), 0);
+            QCOMPARE(offeredBacks(again).size(), 78);
+        }
+    }
+
+    void menus()
+    {
+        frmTarotManual* w = openManual(0, {false, false, false});
+        QVERIFY(w);
+        QStringList bar;
+        for (QAction* a : w->menuBarActions())
+            bar << a->text();
+        QCOMPARE(bar, (QStringList{"&File", "&Help", "Donate", "Make Money &Online"}));
+        QVERIFY(!action(w, "mnuMakeMoney")->isEnabled());
+        QCOMPARE(action(w, "mnuStart")->text(), QStringLiteral("&Start Again"));
+        QCOMPARE(action(w, "mnuExit")->text(), QStringLiteral("&Exit"));
+        const QList<std::pair<const char*, const char*>> pages = {{"mnuOnline", "help-web-page"},
+                                                                  {"mnuVisit", "home-page"},
+                                                                  {"mnuUpdate", "download-web-page"},
+                                                                  {"mnuDona", "donate"}};
+        for (const auto& [item, key] : pages) {
+            seams().shell->opened.clear();
+            action(w, item)->trigger();
+            QCOMPARE(seams().shell->opened, QStringList{shell::PageAddress(key)});
+        }
+        seams().shell->opened.clear();
+        QTest::mouseClick(w->Label6, Qt::LeftButton);
+        QCOMPARE(seams().shell->opened, QStringList{shell::PageAddress("home-page")});
+    }
+};
+
+SELVANTHE_TEST_MAIN(TestManual)
+#include "tst_manual.moc"

@@ -897,24 +897,29 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("byClick");
         QTest::addColumn<QString>("after");
         struct Kind {
             const char* name;
             const char* focus;
+            bool byClick;
             const char* after;
         };
-        const Kind kinds[] = {{"in it", "scrClient", "cmdSelectOption(1)"},
-                              {"on the reading pane", "RTB", "cmdSelectOption(1)"},
-                              {"on a tool button", "cmdSelectOption(2)", "cmdSelectOption(2)"}};
+        const Kind kinds[] = {{"in it", "scrClient", false, "cmdSelectOption(1)"},
+                              {"on the reading pane", "RTB", false, "cmdSelectOption(1)"},
+                              {"clicked into the reading pane", "RTB", true, "cmdSelectOption(1)"},
+                              {"on Save", "cmdSave", false, "cmdSelectOption(1)"},
+                              {"on a tool button", "cmdSelectOption(2)", false, "cmdSelectOption(2)"}};
         for (QSize s : testing::SmallScreenSizes())
             for (const Kind& k : kinds)
                 QTest::newRow(qPrintable(testing::ScreenSizeName(s) + QLatin1Char(' ') + QLatin1String(k.name)))
-                    << s << QString::fromLatin1(k.focus) << QString::fromLatin1(k.after);
+                    << s << QString::fromLatin1(k.focus) << k.byClick << QString::fromLatin1(k.after);
     }
     void ctrlF4ClosesTheCardLayoutWindow()
     {
         QFETCH(QSize, screen);
         QFETCH(QString, focus);
+        QFETCH(bool, byClick);
         QFETCH(QString, after);
         testing::UseScreen(screen);
         shell::frmMDI* mdi = openMain();
@@ -925,7 +930,14 @@ private slots:
         press(Qt::Key_Return);
         auto* layout = platform::Forms::Peek<tarot::frmAuto>();
         QVERIFY(layout);
-        QVERIFY(testing::tabTo(mdi->findChild<QWidget*>(focus)));
+        QWidget* held = mdi->findChild<QWidget*>(focus);
+        QVERIFY(held);
+        if (byClick) {
+            QVERIFY(testing::click(held));
+            QCOMPARE(testing::focused(), held);
+        } else {
+            QVERIFY(testing::tabTo(held));
+        }
         QStringList file;
         for (QAction* a : layout->menuBarActions().first()->menu()->actions())
             file << a->text();

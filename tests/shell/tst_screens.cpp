@@ -2,7 +2,7 @@
 // must serve, with the frame a window manager puts around the main window: the main window fits the
 // screen, each tool window lies where the work area shows it or can scroll to it and clear of the reading
 // pane, every label shows its whole text, every caption reads on its button, every frame keeps its title
-// and border clear.
+// and border clear, and every control stands at its design place where nothing asks it to move.
 #include "FindControl.h"
 #include "ScreenCheck.h"
 #include "TestMain.h"

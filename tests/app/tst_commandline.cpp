@@ -1,5 +1,6 @@
 // The built program's command line, run as a terminal user runs it: --help and --version answer with no
-// display and nothing of the desktop in the environment; an option the program does not know, a word or a toolkit option without its value is refused.
+// display and nothing of the desktop in the environment; an option the program does not know, a word or
+// an option of the toolkit without its value is refused.
 #include "TestMain.h"
 
 #include <QDir>

@@ -86,14 +86,21 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 }
 
 // Tab pressed until the focus comes back where it started: the names of the controls on the way, the
-// first one included.
+// first one included. Where a press moved the focus other than once, what it went through is added, as
+// "<name, name>" after the control it ended on.
 QStringList tabCycle(bool backwards = false)
 {
     QWidget* start = QApplication::focusWidget();
     QStringList out{nameOf(start)};
     for (int i = 0; i < 80; ++i) {
+        QStringList moves;
+        const QMetaObject::Connection watch = QObject::connect(
+            qApp, &QApplication::focusChanged, [&moves](QWidget*, QWidget* now) { moves << nameOf(now); });
         press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QObject::disconnect(watch);
         QWidget* now = QApplication::focusWidget();
+        if (moves.size() != 1)
+            out << QStringLiteral("<%1>").arg(moves.join(QStringLiteral(", ")));
         if (!now || now == start)
             break;
         out << nameOf(now);
@@ -111,14 +118,16 @@ bool anyButtonDown()
     return false;
 }
 
-// The main window's own stops while a tool window is open, in the order Tab meets them.
+// The main window's own stops while a tool window is open, in the order Tab meets them: its tool buttons
+// first, its links (the banner and the co-brand offer) last.
 const QStringList kToolButtons = {"cmdSelectOption(1)", "cmdSelectOption(0)", "cmdSelectOption(2)"};
+const QStringList kMainLinks = {"lblQuendravaleBanner", "Label7"};
 QStringList mainStops(bool runesPanel = false)
 {
     QStringList out = kToolButtons;
     if (runesPanel)
         out << QStringLiteral("Check1");
-    out << QStringLiteral("cmdMdiExit");
+    out << QStringLiteral("cmdMdiExit") << kMainLinks;
     return out;
 }
 
@@ -179,10 +188,11 @@ QList<FocusRow> focusRows()
 {
     return {
         {"main window", [] { return static_cast<QWidget*>(openMain()); },
-         QStringList {"cmdSelectOption(1)", "cmdSelectOption(0)", "cmdSelectOption(2)", "cmdMdiExit"}},
+         QStringList {"cmdSelectOption(1)", "cmdSelectOption(0)", "cmdSelectOption(2)", "cmdMdiExit",
+                      "lblQuendravaleBanner", "lblCaption(4)", "lblCaption(3)", "lblCaption(5)", "Label7"}},
         {"runes entry", [] { return static_cast<QWidget*>(runesEntry()); },
          QStringList {"txtName", "cboDate", "cboMonth", "cboYear", "txtQuestion", "optRune(5)", "optSpread(5)",
-                      "Command2", "Command1", "cmdNext"} +
+                      "Command2", "Command1", "cmdNext", "Label1"} +
              mainStops(true)},
         {"rune set screen",
          [] {
@@ -192,7 +202,8 @@ QList<FocusRow> focusRows()
              testing::click(testing::control<QPushButton>(entry, "cmdNext"));
              return static_cast<QWidget*>(platform::Forms::Peek<runes::frmRunesReadingSelect>());
          },
-         QStringList {"picCatagory(4)", "picCatagory(1)", "picCatagory(0)", "picCatagory(2)", "picCatagory(3)"} +
+         QStringList {"picCatagory(4)", "picCatagory(1)", "picCatagory(0)", "picCatagory(2)", "picCatagory(3)",
+                      "Label1"} +
              mainStops(true)},
         {"rune spread screen",
          [] {
@@ -203,7 +214,8 @@ QList<FocusRow> focusRows()
              testing::click(testing::control<QPushButton>(entry, "cmdNext"));
              return static_cast<QWidget*>(platform::Forms::Peek<runes::frmRunesReadingSpread>());
          },
-         QStringList {"picCatagory(4)", "picCatagory(3)", "picCatagory(2)", "picCatagory(1)", "picCatagory(0)"} +
+         QStringList {"picCatagory(4)", "picCatagory(3)", "picCatagory(2)", "picCatagory(1)", "picCatagory(0)",
+                      "Label1"} +
              mainStops(true)},
         {"runes result",
          [] {
@@ -216,7 +228,8 @@ QList<FocusRow> focusRows()
              testing::click(testing::control<QPushButton>(entry, "cmdNext"));
              return static_cast<QWidget*>(platform::Forms::Peek<runes::frmRunesReadingResult>());
          },
-         QStringList {"RichTextBox1", "Check1", "Command3", "Command1"} + kToolButtons + QStringList {"cmdMdiExit"}},
+         QStringList {"RichTextBox1", "Check1", "Command3", "Command1", "Label1"} + kToolButtons +
+             QStringList {"cmdMdiExit"} + kMainLinks},
         {"tarot entry",
          [] {
              testing::click(testing::control<QPushButton>(openMain(), "cmdSelectOption", 1));
@@ -229,11 +242,11 @@ QList<FocusRow> focusRows()
          QStringList {"cmdContd"} + mainStops()},
         {"tarot querent", [] { return static_cast<QWidget*>(tarotQuerent()); },
          QStringList {"txtName", "txtCountry", "cmbDate", "cmbMonth", "cmbYear", "txtQuestion", "cmdOpen", "cmdNext",
-                      "cmdReset", "cmdCancel"} +
+                      "cmdReset", "cmdCancel", "Label6"} +
              mainStops()},
         {"tarot set-up", [] { return static_cast<QWidget*>(tarotSetUp()); },
          QStringList {"cboCards", "lstOption", "chkLA", "chkHA", "chkRev", "cmdAuto", "cmdManual", "cmdBack",
-                      "cmdCancel"} +
+                      "cmdCancel", "Label6"} +
              mainStops()},
         {"manual reading",
          [] {
@@ -244,7 +257,7 @@ QList<FocusRow> focusRows()
              return static_cast<QWidget*>(platform::Forms::Peek<tarot::frmTarotManual>());
          },
          // The backs are one stop; its two buttons follow as they stand, left to right.
-         QStringList {"p(0)", "<manual buttons>"} + mainStops()},
+         QStringList {"p(0)", "<manual buttons>", "Label6"} + mainStops()},
         {"tarot reading on show",
          [] {
              tarot::frmTarot* setUp = tarotSetUp();
@@ -255,12 +268,15 @@ QList<FocusRow> focusRows()
              return static_cast<QWidget*>(shell::MDI());
          },
          QStringList {"scrClient"} + kToolButtons +
-             QStringList {"txtName", "txtDOB", "txtCountry", "txtQ", "cmdSave", "cmdPrint", "RTB", "cmdMdiExit"}},
+             QStringList {"txtName", "txtDOB", "txtCountry", "txtQ", "cmdSave", "cmdPrint", "RTB", "cmdMdiExit"} +
+             kMainLinks},
         {"runic tarot details", [] { return static_cast<QWidget*>(runicDetails()); },
-         QStringList {"txtName", "cmbDate", "cmbMonth", "cmbYear", "cmdRunicAstrology", "cmdOpen", "cmdExit"} +
+         QStringList {"txtName", "cmbDate", "cmbMonth", "cmbYear", "cmdRunicAstrology", "cmdOpen", "cmdExit",
+                      "Label61", "lblCobrand"} +
              mainStops()},
         {"runic tarot reading", [] { return static_cast<QWidget*>(runicReading()); },
-         QStringList {"qt_tabwidget_tabbar", "txtAboutYourRuneStone", "cmdPrint", "cmdBack"} + mainStops()},
+         QStringList {"qt_tabwidget_tabbar", "txtAboutYourRuneStone", "cmdPrint", "cmdBack", "Label61", "lblCobrand"} +
+             mainStops()},
         {"runic tarot report",
          [] {
              runictarot::frmRunicTarotDisplay* d = runicReading();
@@ -272,7 +288,7 @@ QList<FocusRow> focusRows()
                  (void)QTest::qWaitForWindowActive(report);
              return static_cast<QWidget*>(report);
          },
-         QStringList {"RTB", "cmdSave", "cmdPrint"} + mainStops()},
+         QStringList {"RTB", "cmdSave", "cmdPrint", "Label14", "Label1", "Label8"} + mainStops()},
     };
 }
 
@@ -819,7 +835,7 @@ private slots:
         QVERIFY(testing::control<QRadioButton>(entry, "optSpread", 3)->isChecked());
         QVERIFY(testing::tabTo(testing::control<QLineEdit>(entry, "txtName")));
         const QStringList order = QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "txtQuestion", "optRune(2)",
-                                              "optSpread(3)", "Command2", "Command1", "cmdNext"} +
+                                              "optSpread(3)", "Command2", "Command1", "cmdNext", "Label1"} +
                                   mainStops(true);
         QCOMPARE(tabCycle(), order);
         QStringList back = order;

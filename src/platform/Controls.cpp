@@ -104,7 +104,8 @@ public:
     }
     QStringList actionNames() const override
     {
-        return ground() ? QAccessibleWidget::actionNames() : QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        return ground() ? QAccessibleWidget::actionNames()
+                        : QStringList {pressAction()} + QAccessibleWidget::actionNames();
     }
     void doAction(const QString& action) override
     {

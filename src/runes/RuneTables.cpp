@@ -23,8 +23,7 @@ constexpr std::array<StoneTexts, StoneCount> kStones = {{
      "each attack, and of the hand raised in greeting to the gods. You are shielded from all harm and "
      "guided by your higher self. Trust your instincts, guard what you hold dear and keep a link with "
      "the divine.",
-     "This indicates vulnerability. Hidden danger is near, so guard yourself with care.",
-     kAsReversed},
+     "This indicates vulnerability. Hidden danger is near, so guard yourself with care.", kAsReversed},
     {"Ansuz",
      "This rune means 'god' or 'deity'. It shows the breath of Odin, the father of the gods, who gave "
      "the runes to mankind. It is the rune of the mouth, of speech, signals and messages. Wise advice "
@@ -52,15 +51,13 @@ constexpr std::array<StoneTexts, StoneCount> kStones = {{
      "out, and you may soon face a change you cannot foresee. Let go of the need to control the "
      "outcome and trust that what is meant for you will come. Be open to the unexpected, as an ending "
      "now leaves room for a fresh start.",
-     "",
-     ""},
+     "", ""},
     {"Dagaz",
      "This is the 'day' rune'. It stands for the dawn, the moment when night turns into day and "
      "darkness gives way to light. It signals a breakthrough, an awakening and a time of clarity. Hope "
      "returns and long efforts bear fruit. It is a good time to start a new venture, as your plans "
      "will see the light of day and grow and prosper.",
-     "",
-     "This is a complete coming full circle rune. An ending is near, so accept it."},
+     "", "This is a complete coming full circle rune. An ending is near, so accept it."},
     {"Ehwas",
      "This is the 'horse' rune. It indicates change, movement and steady progress. As a rider trusts "
      "his horse, you need to trust your partners and work as a team. A journey, a move of house or a "
@@ -120,15 +117,13 @@ constexpr std::array<StoneTexts, StoneCount> kStones = {{
      "wait and not to force. Hold off big decisions. Look inward and use the stillness to see things "
      "clearly. A friendship may cool, or you may need to be alone for a while. Be patient: the ice "
      "always melts when the spring returns, and then you can move on.",
-     "",
-     "There may be some dullness in your life. Plans stall and your feelings grow cold."},
+     "", "There may be some dullness in your life. Plans stall and your feelings grow cold."},
     {"Jera",
      "This rune means the 'harvest'. In other words, you will reap what you have sown. It is the rune "
      "of the year and of the turning seasons, and it promises a reward for the efforts you made. Be "
      "patient, as good things come in their own time, and you cannot hurry the harvest. Success, peace "
      "and plenty are on their way.",
-     "",
-     "There may be sudden set backs. Work begun at the wrong time yields a meager harvest."},
+     "", "There may be sudden set backs. Work begun at the wrong time yields a meager harvest."},
     {"Kenaz",
      "This is the 'fire' rune. It stands for the torch that lights the darkness, for knowledge, vision "
      "and creative power. Things that were hidden will become clear to you. It is a good time for arts "

@@ -109,7 +109,7 @@ protected:
             return;
         }
         const bool control = e->modifiers() & Qt::ControlModifier;
-        if (!control && e->matches(QKeySequence::Paste)) {  // Shift+Insert
+        if (!control && e->matches(QKeySequence::Paste)) { // Shift+Insert
             pasteText(QGuiApplication::clipboard()->text());
             return;
         }
@@ -175,7 +175,7 @@ private:
         if (!form_->nameBoxHasRoomFor(taken))
             return;
         if (taken == text)
-            typeAsIs();  // the box handles the key itself, Backspace and Enter included
+            typeAsIs(); // the box handles the key itself, Backspace and Enter included
         else if (!taken.isEmpty())
             insert(taken);
     }
@@ -357,7 +357,7 @@ bool frmRunicTarotMain::nameBoxHasRoomFor(const QString& typed, bool refusedToo)
 {
     qsizetype adds = 0;
     for (QChar c : typed)
-        if (c.unicode() >= 32)  // Backspace and Enter type nothing
+        if (c.unicode() >= 32) // Backspace and Enter type nothing
             ++adds;
     if (adds == 0)
         return true;

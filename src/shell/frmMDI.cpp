@@ -425,8 +425,8 @@ bool frmMDI::focusNextPrevChild(bool next)
     // forward, at its last going back; in one move, which brings that window forward.
     QWidget* to = nullptr;
     int guard = 0;
-    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from && guard++ < 100000;
-         w = next ? w->nextInFocusChain() : w->previousInFocusChain())
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain();
+         w && w != from && guard++ < 100000; w = next ? w->nextInFocusChain() : w->previousInFocusChain())
         if (w->window() == this && tabStop(w)) {
             to = w;
             break;

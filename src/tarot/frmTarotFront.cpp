@@ -152,8 +152,7 @@ void frmTarotFront::txtName_KeyPress(int& KeyAscii)
 
 void frmTarotFront::txtCountry_KeyPress(int& KeyAscii)
 {
-    refuseUnlessNameKey(KeyAscii, txtCountry,
-                        QStringLiteral("Country cannot contain Numbers and Special Characters"));
+    refuseUnlessNameKey(KeyAscii, txtCountry, QStringLiteral("Country cannot contain Numbers and Special Characters"));
 }
 
 bool frmTarotFront::filterTyping(QLineEdit* box, QEvent* event)

@@ -160,9 +160,9 @@ frmTarotManual::frmTarotManual() : Form(QString::fromLatin1(kFormName))
     txtDisp->setFocusPolicy(Qt::NoFocus);
 
     // The waiting panel, shown while the reading is being dealt.
-    picMessage = platform::MakeNotice(this, QStringLiteral("picMessage"),
-                                      {(kClientWidth - kMessageWidth) / 2.0, (kClientHeight - kMessageHeight) / 2.0,
-                                       kMessageWidth, kMessageHeight});
+    picMessage = platform::MakeNotice(
+        this, QStringLiteral("picMessage"),
+        {(kClientWidth - kMessageWidth) / 2.0, (kClientHeight - kMessageHeight) / 2.0, kMessageWidth, kMessageHeight});
     picMessage->setFrameShape(QFrame::Panel);
     picMessage->setFrameShadow(QFrame::Raised);
     picMessage->setAutoFillBackground(true);

@@ -358,8 +358,9 @@ private slots:
         QWidget window;
         window.resize(400, 100);
         QPushButton before(QStringLiteral("Before"), &window);
-        platform::Clickable* link = platform::MakeLink(&window, QStringLiteral("lblLink"), QStringLiteral("Name & link"),
-                                                       {150, 450, 3000, 300}, platform::Verdana(8.25));
+        platform::Clickable* link =
+            platform::MakeLink(&window, QStringLiteral("lblLink"), QStringLiteral("Name & link"), {150, 450, 3000, 300},
+                               platform::Verdana(8.25));
         int clicks = 0;
         QObject::connect(link, &QAbstractButton::clicked, [&clicks] { ++clicks; });
         window.show();

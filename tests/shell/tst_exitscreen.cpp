@@ -251,7 +251,7 @@ private slots:
         // Ticked by a screen reader through the bus: the page once more, and the box is empty again.
         QVERIFY(testing::actAsReader(testing::control<QCheckBox>(screen, "Check1"),
                                      QAccessibleActionInterface::toggleAction()));
-        QCOMPARE(seams().shell->opened, (QStringList{page("home-page"), page("home-page"), page("home-page")}));
+        QCOMPARE(seams().shell->opened, (QStringList {page("home-page"), page("home-page"), page("home-page")}));
         QVERIFY(!testing::control<QCheckBox>(screen, "Check1")->isChecked());
         // Unticked in code: no page.
         testing::control<QCheckBox>(screen, "Check1")->setChecked(false);

@@ -237,8 +237,8 @@ QList<FocusRow> focusRows()
              QStringList {"txtName", "txtDOB", "txtCountry", "txtQ", "cmdSave", "cmdPrint", "RTB", "cmdMdiExit"} +
              kMainLinks},
         {"runic tarot details", [] { return static_cast<QWidget*>(runicDetails()); },
-         QStringList {"txtName", "cmbDate", "cmbMonth", "cmbYear", "cmdRunicAstrology", "cmdOpen", "cmdExit",
-                      "Label61", "lblCobrand"} +
+         QStringList {"txtName", "cmbDate", "cmbMonth", "cmbYear", "cmdRunicAstrology", "cmdOpen", "cmdExit", "Label61",
+                      "lblCobrand"} +
              mainStops()},
         {"runic tarot reading", [] { return static_cast<QWidget*>(runicReading()); },
          QStringList {"qt_tabwidget_tabbar", "txtAboutYourRuneStone", "cmdPrint", "cmdBack", "Label61", "lblCobrand"} +
@@ -751,9 +751,10 @@ private slots:
         QVERIFY(testing::control<QRadioButton>(entry, "optRune", 2)->isChecked());
         QVERIFY(testing::control<QRadioButton>(entry, "optSpread", 3)->isChecked());
         QVERIFY(testing::tabTo(testing::control<QLineEdit>(entry, "txtName")));
-        const QStringList order = QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "txtQuestion", "optRune(2)",
-                                              "optSpread(3)", "Command2", "Command1", "cmdNext", "Label1"} +
-                                  mainStops(true);
+        const QStringList order =
+            QStringList {"txtName",      "cboDate",  "cboMonth", "cboYear", "txtQuestion", "optRune(2)",
+                         "optSpread(3)", "Command2", "Command1", "cmdNext", "Label1"} +
+            mainStops(true);
         QCOMPARE(tabCycle(), order);
         QStringList back = order;
         std::reverse(back.begin() + 1, back.end());

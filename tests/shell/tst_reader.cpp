@@ -56,18 +56,18 @@ namespace {
 // Where a sighted user reads a control's name.
 enum class From {
     Caption, // its own caption as the screen shows it (a button's, a box's, a link's, the tab in front)
-    Label,   // the label named beside the row, as the screen shows it
-    Text,    // the words the box holds as the window opens (a box with no label)
-    Said,    // no caption on screen gives it: the name is the one written in the row
+    Label, // the label named beside the row, as the screen shows it
+    Text, // the words the box holds as the window opens (a box with no label)
+    Said, // no caption on screen gives it: the name is the one written in the row
 };
 
 struct Row {
     QString control; // window/control, by design names
     QAccessible::Role role;
     From from;
-    QString source = {};    // the label's design name (Label) or the name itself (Said)
-    bool notActed = false;  // acting on it ends the process, or opens the desktop's printer dialog, which
-                            // no test answers: not acted on here
+    QString source = {}; // the label's design name (Label) or the name itself (Said)
+    bool notActed = false; // acting on it ends the process, or opens the desktop's printer dialog, which
+        // no test answers: not acted on here
 };
 
 using Road = std::function<bool()>;
@@ -130,14 +130,15 @@ struct Found {
     QStringList labels; // what the reader finds as its labels
 };
 
-const QList<QAccessible::Role> kActed = {
-    QAccessible::Button,       QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::ComboBox,
-    QAccessible::EditableText, QAccessible::Link,     QAccessible::List,        QAccessible::SpinBox,
-    QAccessible::Slider,       QAccessible::ButtonMenu, QAccessible::PageTabList};
+const QList<QAccessible::Role> kActed = {QAccessible::Button,     QAccessible::CheckBox,     QAccessible::RadioButton,
+                                         QAccessible::ComboBox,   QAccessible::EditableText, QAccessible::Link,
+                                         QAccessible::List,       QAccessible::SpinBox,      QAccessible::Slider,
+                                         QAccessible::ButtonMenu, QAccessible::PageTabList};
 
 // The controls a user acts on, under the accessible object, by key; the entries of lists and tabs are
 // checked against the texts their view shows, each mismatch into wrong.
-void walk(QAccessibleInterface* face, QMap<QString, Found>& out, QStringList& wrong, QSet<QObject*>& seen, int depth = 0)
+void walk(QAccessibleInterface* face, QMap<QString, Found>& out, QStringList& wrong, QSet<QObject*>& seen,
+          int depth = 0)
 {
     if (!face || !face->isValid() || depth > 60)
         return;
@@ -148,9 +149,9 @@ void walk(QAccessibleInterface* face, QMap<QString, Found>& out, QStringList& wr
     if (face->state().invisible || face->state().offscreen)
         return;
     // A pane the user tabs to (a scroll area) is a control too.
-    if (kActed.contains(face->role()) || (face->role() == QAccessible::Client && face->state().focusable &&
-                                          qobject_cast<QAbstractScrollArea*>(o))) {
-        Found f{face->role(), face->text(QAccessible::Name), {}};
+    if (kActed.contains(face->role()) ||
+        (face->role() == QAccessible::Client && face->state().focusable && qobject_cast<QAbstractScrollArea*>(o))) {
+        Found f {face->role(), face->text(QAccessible::Name), {}};
         for (const auto& [label, relation] : face->relations(QAccessible::Label))
             f.labels << label->text(QAccessible::Name);
         const QString key = keyOf(o);
@@ -268,7 +269,8 @@ QStringList outcome()
             if (c->isVisible())
                 out << keyOf(c) + QStringLiteral(" = ") + c->currentText();
     }
-    out << QStringLiteral("popup: ") + (QApplication::activePopupWidget() ? QStringLiteral("open") : QStringLiteral("none"));
+    out << QStringLiteral("popup: ") +
+               (QApplication::activePopupWidget() ? QStringLiteral("open") : QStringLiteral("none"));
     return out;
 }
 
@@ -320,8 +322,9 @@ QList<Row> options()
 {
     QList<Row> out;
     for (int i = 0; i < 6; ++i)
-        out << Row{QStringLiteral("frmRunesReadingEntry/optRune(%1)").arg(i), QAccessible::RadioButton, From::Caption}
-            << Row{QStringLiteral("frmRunesReadingEntry/optSpread(%1)").arg(i), QAccessible::RadioButton, From::Caption};
+        out << Row {QStringLiteral("frmRunesReadingEntry/optRune(%1)").arg(i), QAccessible::RadioButton, From::Caption}
+            << Row {QStringLiteral("frmRunesReadingEntry/optSpread(%1)").arg(i), QAccessible::RadioButton,
+                    From::Caption};
     return out;
 }
 
@@ -348,14 +351,14 @@ QList<Row> setUp()
 // The manual reading: the face-down backs, which show no caption, and the prompt above them.
 QList<Row> manual()
 {
-    QList<Row> out{{"frmTarotManual/Label6", QAccessible::Link, From::Caption},
-                   {"frmTarotManual/txtDisp", QAccessible::EditableText, From::Said, "Position to pick"},
-                   {"frmTarotManual/cmdCancel", QAccessible::Button, From::Caption},
-                   {"frmTarotManual/cmdBack", QAccessible::Button, From::Caption}};
+    QList<Row> out {{"frmTarotManual/Label6", QAccessible::Link, From::Caption},
+                    {"frmTarotManual/txtDisp", QAccessible::EditableText, From::Said, "Position to pick"},
+                    {"frmTarotManual/cmdCancel", QAccessible::Button, From::Caption},
+                    {"frmTarotManual/cmdBack", QAccessible::Button, From::Caption}};
     // The backs are alike: the first and the last are acted on.
     for (int i = 0; i < 78; ++i)
-        out << Row{QStringLiteral("frmTarotManual/p(%1)").arg(i), QAccessible::Button, From::Said,
-                   QStringLiteral("Face-down card %1").arg(i + 1), i != 0 && i != 77};
+        out << Row {QStringLiteral("frmTarotManual/p(%1)").arg(i), QAccessible::Button, From::Said,
+                    QStringLiteral("Face-down card %1").arg(i + 1), i != 0 && i != 77};
     return out;
 }
 
@@ -386,12 +389,12 @@ QList<Row> runesPanel() { return {{"frmMDI/Check1", QAccessible::CheckBox, From:
 
 QList<Row> runesChoice(const QString& window)
 {
-    QList<Row> out{{window + QStringLiteral("/Label1"), QAccessible::Link, From::Caption}};
+    QList<Row> out {{window + QStringLiteral("/Label1"), QAccessible::Link, From::Caption}};
     for (int i = 0; i < 5; ++i) {
         // The picture is named by its frame's caption; its description is a second place to click it.
-        out << Row{window + QStringLiteral("/picCatagory(%1)").arg(i), QAccessible::Button, From::Label,
-                   QStringLiteral("fraChoice(%1)").arg(i)}
-            << Row{window + QStringLiteral("/lblInfo(%1)").arg(i), QAccessible::Button, From::Caption};
+        out << Row {window + QStringLiteral("/picCatagory(%1)").arg(i), QAccessible::Button, From::Label,
+                    QStringLiteral("fraChoice(%1)").arg(i)}
+            << Row {window + QStringLiteral("/lblInfo(%1)").arg(i), QAccessible::Button, From::Caption};
     }
     return out;
 }
@@ -444,21 +447,22 @@ private slots:
         shell::frmMDI* mdi = openMain();
         QStringList wrong;
         bool read = false;
-        testing::once([] { return platform::Forms::IsLoaded(QStringLiteral("frmAbout")); }, [&] {
-            auto* about = platform::Forms::Peek<shell::frmAbout>();
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(about);
-            if (face->role() != QAccessible::Dialog || !face->state().modal)
-                wrong << QStringLiteral("the about box is not read as a modal dialog");
-            QSet<QObject*> seen;
-            QMap<QString, Found> found;
-            walk(face, found, wrong, seen);
-            wrong = compare({{"frmAbout/lblHomePage", QAccessible::Link, From::Caption},
-                             {"frmAbout/lblCobrand", QAccessible::Link, From::Caption},
-                             {"frmAbout/cmdOK", QAccessible::Button, From::Caption}},
-                            found, wrong);
-            read = true;
-            testing::click(testing::control<QPushButton>(about, "cmdOK"));
-        });
+        testing::once([] { return platform::Forms::IsLoaded(QStringLiteral("frmAbout")); },
+                      [&] {
+                          auto* about = platform::Forms::Peek<shell::frmAbout>();
+                          QAccessibleInterface* face = QAccessible::queryAccessibleInterface(about);
+                          if (face->role() != QAccessible::Dialog || !face->state().modal)
+                              wrong << QStringLiteral("the about box is not read as a modal dialog");
+                          QSet<QObject*> seen;
+                          QMap<QString, Found> found;
+                          walk(face, found, wrong, seen);
+                          wrong = compare({{"frmAbout/lblHomePage", QAccessible::Link, From::Caption},
+                                           {"frmAbout/lblCobrand", QAccessible::Link, From::Caption},
+                                           {"frmAbout/cmdOK", QAccessible::Button, From::Caption}},
+                                          found, wrong);
+                          read = true;
+                          testing::click(testing::control<QPushButton>(about, "cmdOK"));
+                      });
         QVERIFY(testing::chooseMenu(mdi->findChild<QAction*>(QStringLiteral("mnuAbout"))));
         QVERIFY(read);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(";\n"))));
@@ -633,111 +637,118 @@ QList<WindowState> TestReader::states()
     const auto toolWindow = [](QWidget* w) { return w != nullptr; };
     return {
         {"main window", [] { return openMain() != nullptr; },
-         mainOwn() + QList<Row>{{"frmMDI/lblCaption(4)", QAccessible::Link, From::Caption},
-                                {"frmMDI/lblCaption(3)", QAccessible::Link, From::Caption},
-                                {"frmMDI/lblCaption(5)", QAccessible::Link, From::Caption}}},
+         mainOwn() + QList<Row> {{"frmMDI/lblCaption(4)", QAccessible::Link, From::Caption},
+                                 {"frmMDI/lblCaption(3)", QAccessible::Link, From::Caption},
+                                 {"frmMDI/lblCaption(5)", QAccessible::Link, From::Caption}}},
         {"runes entry", [toolWindow] { return toolWindow(testing::runesEntry()); },
          mainOwn() + runesPanel() +
-             QList<Row>{{"frmRunesReadingEntry/Label1", QAccessible::Link, From::Caption},
-                        {"frmRunesReadingEntry/txtName", QAccessible::EditableText, From::Said, "Name"},
-                        {"frmRunesReadingEntry/cboDate", QAccessible::ComboBox, From::Said, "Date of Birth"},
-                        {"frmRunesReadingEntry/cboMonth", QAccessible::ComboBox, From::Said, "Month of Birth"},
-                        {"frmRunesReadingEntry/cboYear", QAccessible::ComboBox, From::Said, "Year of Birth"},
-                        {"frmRunesReadingEntry/txtQuestion", QAccessible::EditableText, From::Label, "Frame2"},
-                        {"frmRunesReadingEntry/Command2", QAccessible::Button, From::Caption},
-                        {"frmRunesReadingEntry/Command1", QAccessible::Button, From::Caption},
-                        {"frmRunesReadingEntry/cmdNext", QAccessible::Button, From::Caption}} +
+             QList<Row> {{"frmRunesReadingEntry/Label1", QAccessible::Link, From::Caption},
+                         {"frmRunesReadingEntry/txtName", QAccessible::EditableText, From::Said, "Name"},
+                         {"frmRunesReadingEntry/cboDate", QAccessible::ComboBox, From::Said, "Date of Birth"},
+                         {"frmRunesReadingEntry/cboMonth", QAccessible::ComboBox, From::Said, "Month of Birth"},
+                         {"frmRunesReadingEntry/cboYear", QAccessible::ComboBox, From::Said, "Year of Birth"},
+                         {"frmRunesReadingEntry/txtQuestion", QAccessible::EditableText, From::Label, "Frame2"},
+                         {"frmRunesReadingEntry/Command2", QAccessible::Button, From::Caption},
+                         {"frmRunesReadingEntry/Command1", QAccessible::Button, From::Caption},
+                         {"frmRunesReadingEntry/cmdNext", QAccessible::Button, From::Caption}} +
              options()},
-        {"rune set screen", [] {
+        {"rune set screen",
+         [] {
              runes::frmRunesReadingEntry* entry = testing::runesEntry();
              return entry && testing::click(testing::control<QPushButton>(entry, "cmdNext")) &&
                     platform::Forms::Peek<runes::frmRunesReadingSelect>();
          },
          mainOwn() + runesPanel() + runesChoice(QStringLiteral("frmRunesReadingSelect"))},
-        {"rune spread screen", [] {
+        {"rune spread screen",
+         [] {
              runes::frmRunesReadingEntry* entry = runesEntryWithChoices(2, -1);
              return entry && testing::click(testing::control<QPushButton>(entry, "cmdNext")) &&
                     platform::Forms::Peek<runes::frmRunesReadingSpread>();
          },
          mainOwn() + runesPanel() + runesChoice(QStringLiteral("frmRunesReadingSpread"))},
-        {"runes result", [] {
+        {"runes result",
+         [] {
              runes::frmRunesReadingEntry* entry = runesEntryWithChoices(2, 4);
              seams().random->script(5);
              return entry && testing::click(testing::control<QPushButton>(entry, "cmdNext")) &&
                     platform::Forms::Peek<runes::frmRunesReadingResult>();
          },
-         mainOwn() + QList<Row>{{"frmRunesReadingResult/Label1", QAccessible::Link, From::Caption},
-                                {"frmRunesReadingResult/RichTextBox1", QAccessible::EditableText, From::Said,
-                                 "Runes reading"},
-                                {"frmRunesReadingResult/Check1", QAccessible::CheckBox, From::Caption},
-                                {"frmRunesReadingResult/Command3", QAccessible::Button, From::Caption},
-                                {"frmRunesReadingResult/Command1", QAccessible::Button, From::Caption}}},
-        {"tarot entry", [] {
+         mainOwn() +
+             QList<Row> {{"frmRunesReadingResult/Label1", QAccessible::Link, From::Caption},
+                         {"frmRunesReadingResult/RichTextBox1", QAccessible::EditableText, From::Said, "Runes reading"},
+                         {"frmRunesReadingResult/Check1", QAccessible::CheckBox, From::Caption},
+                         {"frmRunesReadingResult/Command3", QAccessible::Button, From::Caption},
+                         {"frmRunesReadingResult/Command1", QAccessible::Button, From::Caption}}},
+        {"tarot entry",
+         [] {
              tarot::frmTarotOpen* open = testing::tarotEntry();
              if (open)
                  open->Timer1_Timer();
              return open != nullptr;
          },
-         mainOwn() + QList<Row>{{"frmTarotOpen/cmdContd", QAccessible::Button, From::Caption}}},
+         mainOwn() + QList<Row> {{"frmTarotOpen/cmdContd", QAccessible::Button, From::Caption}}},
         {"tarot querent", [toolWindow] { return toolWindow(testing::tarotQuerent()); },
-         mainOwn() + QList<Row>{{"frmTarotFront/Label6", QAccessible::Link, From::Caption},
-                                {"frmTarotFront/txtName", QAccessible::EditableText, From::Label, "lblName"},
-                                {"frmTarotFront/txtCountry", QAccessible::EditableText, From::Label, "lblCountry"},
-                                {"frmTarotFront/cmbDate", QAccessible::ComboBox, From::Label, "lblAge"},
-                                {"frmTarotFront/cmbMonth", QAccessible::ComboBox, From::Said, "Month of Birth"},
-                                {"frmTarotFront/cmbYear", QAccessible::ComboBox, From::Said, "Year of Birth"},
-                                {"frmTarotFront/txtQuestion", QAccessible::EditableText, From::Label, "lblQuestion"},
-                                {"frmTarotFront/cmdOpen", QAccessible::Button, From::Caption},
-                                {"frmTarotFront/cmdNext", QAccessible::Button, From::Caption},
-                                {"frmTarotFront/cmdReset", QAccessible::Button, From::Caption},
-                                {"frmTarotFront/cmdCancel", QAccessible::Button, From::Caption}}},
+         mainOwn() + QList<Row> {{"frmTarotFront/Label6", QAccessible::Link, From::Caption},
+                                 {"frmTarotFront/txtName", QAccessible::EditableText, From::Label, "lblName"},
+                                 {"frmTarotFront/txtCountry", QAccessible::EditableText, From::Label, "lblCountry"},
+                                 {"frmTarotFront/cmbDate", QAccessible::ComboBox, From::Label, "lblAge"},
+                                 {"frmTarotFront/cmbMonth", QAccessible::ComboBox, From::Said, "Month of Birth"},
+                                 {"frmTarotFront/cmbYear", QAccessible::ComboBox, From::Said, "Year of Birth"},
+                                 {"frmTarotFront/txtQuestion", QAccessible::EditableText, From::Label, "lblQuestion"},
+                                 {"frmTarotFront/cmdOpen", QAccessible::Button, From::Caption},
+                                 {"frmTarotFront/cmdNext", QAccessible::Button, From::Caption},
+                                 {"frmTarotFront/cmdReset", QAccessible::Button, From::Caption},
+                                 {"frmTarotFront/cmdCancel", QAccessible::Button, From::Caption}}},
         {"tarot set-up", [toolWindow] { return toolWindow(testing::tarotSetUp()); }, mainOwn() + setUp()},
-        {"manual reading", [toolWindow] { return toolWindow(testing::tarotManual()); },
-         mainOwn() + manual()},
-        {"tarot reading on show", [] {
+        {"manual reading", [toolWindow] { return toolWindow(testing::tarotManual()); }, mainOwn() + manual()},
+        {"tarot reading on show",
+         [] {
              tarot::frmTarot* setUp = testing::tarotSetUp();
              seams().random->script(3);
              return setUp && testing::click(testing::control<QPushButton>(setUp, "cmdAuto"));
          },
          mainOwn() + querentBar() +
-             QList<Row>{{"frmAuto/scrClient", QAccessible::Client, From::Said, "Cards of the reading"}}},
+             QList<Row> {{"frmAuto/scrClient", QAccessible::Client, From::Said, "Cards of the reading"}}},
         {"runic tarot details", [toolWindow] { return toolWindow(testing::runicDetails()); },
-         mainOwn() + QList<Row>{{"frmRunicTarotMain/Label61", QAccessible::Link, From::Caption},
-                                {"frmRunicTarotMain/txtName", QAccessible::EditableText, From::Label, "Label1"},
-                                {"frmRunicTarotMain/cmbDate", QAccessible::ComboBox, From::Label, "Label4"},
-                                {"frmRunicTarotMain/cmbMonth", QAccessible::ComboBox, From::Label, "Label5"},
-                                {"frmRunicTarotMain/cmbYear", QAccessible::ComboBox, From::Label, "Label6"},
-                                {"frmRunicTarotMain/cmdRunicAstrology", QAccessible::Button, From::Caption},
-                                {"frmRunicTarotMain/cmdOpen", QAccessible::Button, From::Caption},
-                                {"frmRunicTarotMain/cmdExit", QAccessible::Button, From::Caption},
-                                {"frmRunicTarotMain/lblCobrand", QAccessible::Link, From::Caption}}},
+         mainOwn() + QList<Row> {{"frmRunicTarotMain/Label61", QAccessible::Link, From::Caption},
+                                 {"frmRunicTarotMain/txtName", QAccessible::EditableText, From::Label, "Label1"},
+                                 {"frmRunicTarotMain/cmbDate", QAccessible::ComboBox, From::Label, "Label4"},
+                                 {"frmRunicTarotMain/cmbMonth", QAccessible::ComboBox, From::Label, "Label5"},
+                                 {"frmRunicTarotMain/cmbYear", QAccessible::ComboBox, From::Label, "Label6"},
+                                 {"frmRunicTarotMain/cmdRunicAstrology", QAccessible::Button, From::Caption},
+                                 {"frmRunicTarotMain/cmdOpen", QAccessible::Button, From::Caption},
+                                 {"frmRunicTarotMain/cmdExit", QAccessible::Button, From::Caption},
+                                 {"frmRunicTarotMain/lblCobrand", QAccessible::Link, From::Caption}}},
         {"runic tarot reading", [toolWindow] { return toolWindow(testing::runicReading()); },
          mainOwn() + runicReading() +
-             QList<Row>{{"frmRunicTarotDisplay/txtAboutYourRuneStone", QAccessible::EditableText, From::Label,
-                         "Label10"}}},
-        {"runic tarot reading, planet page", [] {
+             QList<Row> {
+                 {"frmRunicTarotDisplay/txtAboutYourRuneStone", QAccessible::EditableText, From::Label, "Label10"}}},
+        {"runic tarot reading, planet page",
+         [] {
              runictarot::frmRunicTarotDisplay* d = testing::runicReading();
              return d && testing::clickTab(testing::control<QTabWidget>(d, "SSTab1"), 1);
          },
          mainOwn() + runicReading() +
-             QList<Row>{{"frmRunicTarotDisplay/txtAboutYourRuneStoneWithPlanet", QAccessible::EditableText,
-                         From::Label, "Label14"},
-                        {"frmRunicTarotDisplay/Label19", QAccessible::Link, From::Caption}}},
-        {"runic tarot report", [] {
+             QList<Row> {{"frmRunicTarotDisplay/txtAboutYourRuneStoneWithPlanet", QAccessible::EditableText,
+                          From::Label, "Label14"},
+                         {"frmRunicTarotDisplay/Label19", QAccessible::Link, From::Caption}}},
+        {"runic tarot report",
+         [] {
              runictarot::frmRunicTarotDisplay* d = testing::runicReading();
              return d && testing::click(testing::control<QPushButton>(d, "cmdPrint")) &&
                     platform::Forms::Peek<runictarot::frmRunicTarotSave>();
          },
          mainOwn() + runicReading() +
-             QList<Row>{{"frmRunicTarotDisplay/txtAboutYourRuneStone", QAccessible::EditableText, From::Label,
-                         "Label10"},
-                        {"frmRunicTarotSave/Label14", QAccessible::Link, From::Caption},
-                        {"frmRunicTarotSave/Label1", QAccessible::Link, From::Caption},
-                        {"frmRunicTarotSave/Label8", QAccessible::Link, From::Caption},
-                        {"frmRunicTarotSave/RTB", QAccessible::EditableText, From::Said, "Runic tarot report"},
-                        {"frmRunicTarotSave/cmdSave", QAccessible::Button, From::Caption},
-                        {"frmRunicTarotSave/cmdPrint", QAccessible::Button, From::Caption, {}, true}}},
-        {"exit screen", [] {
+             QList<Row> {
+                 {"frmRunicTarotDisplay/txtAboutYourRuneStone", QAccessible::EditableText, From::Label, "Label10"},
+                 {"frmRunicTarotSave/Label14", QAccessible::Link, From::Caption},
+                 {"frmRunicTarotSave/Label1", QAccessible::Link, From::Caption},
+                 {"frmRunicTarotSave/Label8", QAccessible::Link, From::Caption},
+                 {"frmRunicTarotSave/RTB", QAccessible::EditableText, From::Said, "Runic tarot report"},
+                 {"frmRunicTarotSave/cmdSave", QAccessible::Button, From::Caption},
+                 {"frmRunicTarotSave/cmdPrint", QAccessible::Button, From::Caption, {}, true}}},
+        {"exit screen",
+         [] {
              testing::click(testing::control<QPushButton>(openMain(), "cmdMdiExit"));
              return platform::Forms::IsLoaded(QStringLiteral("frmExitScreen"));
          },

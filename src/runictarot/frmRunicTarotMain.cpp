@@ -150,6 +150,11 @@ frmRunicTarotMain::frmRunicTarotMain() : Form(QString::fromLatin1(kFormName))
     // reader reaches it.
     lblFullBrand->hide();
 
+    // The labels name the name box and the lists for a screen reader.
+    Label1->setBuddy(txtName);
+    Label4->setBuddy(cmbDate);
+    Label5->setBuddy(cmbMonth);
+    Label6->setBuddy(cmbYear);
     setTabOrder(txtName, cmbDate);
     setTabOrder(cmbDate, cmbMonth);
     setTabOrder(cmbMonth, cmbYear);

@@ -73,6 +73,10 @@ frmTarotFront::frmTarotFront() : Form(QString::fromLatin1(kFormName))
     lblName->setBuddy(txtName);
     lblCountry->setBuddy(txtCountry);
     lblQuestion->setBuddy(txtQuestion);
+    // The date's label stands beside the day's list; the month's and the year's are named as they read.
+    lblAge->setBuddy(cmbDate);
+    platform::NameOutOfSight(cmbMonth, QStringLiteral("Month of Birth"));
+    platform::NameOutOfSight(cmbYear, QStringLiteral("Year of Birth"));
 
     cmdOpen = platform::MakeButton(this, QStringLiteral("cmdOpen"), QStringLiteral("&Open Previous Record"),
                                    {120, 3480, 3600, 420});

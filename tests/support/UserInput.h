@@ -727,3 +727,22 @@ inline bool uncover(QWidget* control)
 }
 
 } // namespace testing
+
+namespace testing {
+
+// What a screen reader does to a control on the user's word, through the accessibility bus: one of the
+// actions the control offers (QAccessibleActionInterface::pressAction(), toggleAction(), ...). False when
+// the control offers no such action.
+inline bool actAsReader(QWidget* control, const QString& action)
+{
+    QAccessible::setActive(true);
+    QAccessibleInterface* face = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(action))
+        return false;
+    actions->doAction(action);
+    QApplication::processEvents();
+    return true;
+}
+
+} // namespace testing

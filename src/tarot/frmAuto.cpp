@@ -16,6 +16,7 @@
 #include "tarot/Deal.h"
 #include "platform/PictureFolders.h"
 #include "tarot/SpreadCatalogue.h"
+#include "tarot/ReadingComposer.h"
 #include "tarot/SpreadLayouts.h"
 #include "tarot/TarotState.h"
 #include "tarot/modInfo.h"
@@ -100,6 +101,7 @@ frmAuto::frmAuto() : Form(QString::fromLatin1(kFormName))
     scrClient = new QScrollArea(this);
     scrClient->setObjectName(QStringLiteral("scrClient"));
     scrClient->setFrameShape(QFrame::NoFrame);
+    scrClient->setAccessibleName(QStringLiteral("Cards of the reading"));
     layout->addWidget(scrClient);
     picClient = new QWidget;
     picClient->setObjectName(QStringLiteral("picClient"));
@@ -284,7 +286,7 @@ void frmAuto::RunDeal(int dealNumber, int no)
     // The pictures are read while the reading is written.
     platform::PictureBatch pictures = StartCardPictures(dealt.spread, cards, s.DeckLetter);
     WriteCardReadings(s.DrawnCards, s.ReversedCards);
-    PlaceCards(dealt.spread, reversed, pictures.take());
+    PlaceCards(dealt.spread, cards, reversed, pictures.take());
     if (mdi)
         mdi->PutReadingCursor(shell::frmMDI::ReadingCursor::Start);
 
@@ -295,7 +297,8 @@ void frmAuto::RunDeal(int dealNumber, int no)
     s.Shown.reversed = QList<std::int32_t>(reversedCards.begin(), reversedCards.end());
 }
 
-void frmAuto::PlaceCards(int spread, const QList<bool>& reversed, const QList<QPixmap>& framed)
+void frmAuto::PlaceCards(int spread, const QList<std::int32_t>& cards, const QList<bool>& reversed,
+                         const QList<QPixmap>& framed)
 {
     // Qt lays a container out at once whenever a control comes on view in it, so every card shown would
     // lay out the whole inside (and resize it, and its scroll bars) again. With the inside's layout off,
@@ -303,8 +306,8 @@ void frmAuto::PlaceCards(int spread, const QList<bool>& reversed, const QList<QP
     // comes before the cards are painted.
     QLayout* inside = picClient->layout();
     inside->setEnabled(false);
-    for (qsizetype i = 0; i < framed.size(); ++i)
-        PlaceCard(spread, static_cast<int>(i), framed[i], i < reversed.size() && reversed[i]);
+    for (qsizetype i = 0; i < framed.size() && i < cards.size(); ++i)
+        PlaceCard(spread, static_cast<int>(i), cards[i], framed[i], i < reversed.size() && reversed[i]);
     inside->setEnabled(true);
     QCoreApplication::postEvent(picClient, new QEvent(QEvent::LayoutRequest));
 }
@@ -314,13 +317,15 @@ void frmAuto::LayCard(int spread, int position, std::int32_t card, bool reversed
     if (position < 0 || position >= kPlaceCount)
         return;
     const QString file = catalogue::CardPictureFile(platform::PictureRoot(), deckLetter, card);
-    PlaceCard(spread, position, platform::PictureBatch({file}, Framed).take().constFirst(), reversed);
+    PlaceCard(spread, position, card, platform::PictureBatch({file}, Framed).take().constFirst(), reversed);
 }
 
-void frmAuto::PlaceCard(int spread, int position, const QPixmap& framed, bool reversed)
+void frmAuto::PlaceCard(int spread, int position, std::int32_t card, const QPixmap& framed, bool reversed)
 {
     platform::PictureBox* place = p[static_cast<size_t>(position)];
     QLabel* label = lbl[static_cast<size_t>(position)];
+    // A screen reader reads the place as the reading pane names the card lying there.
+    place->setAccessibleName(CardAtPositionName(position, card, reversed));
     const QList<CardPlace>& places = SpreadLayout(spread);
     if (position < places.size()) {
         platform::setLeftTw(place, places[position].left);
@@ -383,7 +388,7 @@ bool frmAuto::ShowOpenedReading(const QString& spreadName, const QList<std::int3
     reversed.reserve(cards.size());
     for (std::int32_t card : cards)
         reversed.append(reversedCards.contains(card));
-    PlaceCards(spread, reversed, pictures.take());
+    PlaceCards(spread, cards, reversed, pictures.take());
 
     // What Save writes from now on: the reading as the file held it.
     s.Shown.complete = true;

@@ -276,15 +276,35 @@ void Label::setWordWrap(bool on)
     setSizePolicy(policy);
 }
 
+// Plain text on one line, or wrapped in the narrowest width: what its size hints are made of.
+static bool plainText(const QLabel* label)
+{
+    return !label->text().isEmpty() && label->pixmap().isNull() && label->textFormat() == Qt::PlainText;
+}
+
 QSize Label::sizeHint() const
 {
-    if (text().isEmpty() || !pixmap().isNull() || textFormat() != Qt::PlainText)
+    if (!plainText(this))
         return QLabel::sizeHint();
-    // The label's own measure of one line is its least size; its width is that of the longest line.
+    // Its text laid out unwrapped, each line as wide as it runs.
     const QRect line =
         fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop, text());
     const QMargins m = contentsMargins();
-    return {line.width() + 2 * margin() + m.left() + m.right(), minimumSizeHint().height()};
+    return line.size() + QSize(2 * margin() + m.left() + m.right(), 2 * margin() + m.top() + m.bottom());
+}
+
+QSize Label::minimumSizeHint() const
+{
+    // The label's own would also work out a size of pleasing proportions for its text, which the layout
+    // never asks for and which costs as much again for a long text.
+    if (!plainText(this))
+        return QLabel::minimumSizeHint();
+    // As wide as its longest word, one line high.
+    const QRect words = fontMetrics().boundingRect(QRect(0, 0, 1, QWIDGETSIZE_MAX),
+                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+    const QMargins m = contentsMargins();
+    return QSize(words.width(), fontMetrics().height()) +
+           QSize(2 * margin() + m.left() + m.right(), 2 * margin() + m.top() + m.bottom());
 }
 
 void InstallAccessibility()

@@ -72,6 +72,8 @@ public:
     void setWordWrap(bool on);
 
     QSize sizeHint() const override;
+    // As wide as its longest word, one line high.
+    QSize minimumSizeHint() const override;
 };
 
 // Whatever the user clicks that is not a push button: a picture, a caption, a link, a banner, a panel. It

@@ -81,8 +81,8 @@ bool showsText(const QLabel* label) { return !label->text().isEmpty() && label->
 QSize toolkitNeeds(const QLabel* label)
 {
     if (label->wordWrap())
-        return {label->minimumSizeHint().width(), label->heightForWidth(label->width())};
-    return label->sizeHint();
+        return {label->QLabel::minimumSizeHint().width(), label->QLabel::heightForWidth(label->width())};
+    return label->QLabel::sizeHint();
 }
 
 // Where a label's text lies, in the label's own coordinates: where it runs into other controls. (Whether

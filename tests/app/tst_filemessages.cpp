@@ -198,7 +198,9 @@ private slots:
         row("runic open, another suffix", "Please Check The File.", critical);
         row("runic open, no details inside", "Please Check The File.", critical);
         row("runic print, the queue refuses",
-            "The Report Could Not Be Printed. The printer or class is not currently accepting jobs.", critical);
+            "The Report Could Not Be Printed. The printer Office did not take the job: The printer or class is not "
+            "currently accepting jobs.",
+            critical);
         row("runic print, a stopped queue", "The Report Was Sent To The Printer. " + stopped, information);
     }
     void everyMessageByItsText()

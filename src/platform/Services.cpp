@@ -345,12 +345,33 @@ void settleTemporaryFolder()
 
 QStringList instanceLockPaths()
 {
+    QStringList folders;
     QStringList paths;
+    // Each folder once, however it is named.
+    auto add = [&](const QString& folder, const QString& name) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        const QString key = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+        if (folders.contains(key))
+            return;
+        folders << key;
+        paths << QDir(folder).filePath(name);
+    };
+    const QString runtimeName = QStringLiteral("selvanthe.lock");
     // The desktop's folder for this user's running programs; it goes when the session ends.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
-        paths << QDir(runtime).filePath(QStringLiteral("selvanthe.lock"));
-    paths << QDir(temporaryFolder()).filePath(QStringLiteral("selvanthe-%1.lock").arg(::getuid()));
+        add(runtime, runtimeName);
+    // The same folder where the environment does not name it, as in a su, sudo or cron shell: the system
+    // makes it for each user with a session, under the user's number, and nobody else may own it.
+    const QString usersOwn = QStringLiteral("/run/user/%1").arg(::getuid());
+    const QFileInfo own(usersOwn);
+    if (own.isDir() && !own.isSymLink() && own.ownerId() == ::getuid())
+        add(usersOwn, runtimeName);
+    // The temporary folder the environment gives, and the system's own whatever the environment says,
+    // where every copy of this user's finds the other.
+    const QString tmpName = QStringLiteral("selvanthe-%1.lock").arg(::getuid());
+    add(temporaryFolder(), tmpName);
+    add(QStringLiteral("/tmp"), tmpName);
     return paths;
 }
 

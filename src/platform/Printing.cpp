@@ -12,7 +12,6 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextCursor>

@@ -16,7 +16,8 @@
 # <tarot/Deal.h> nor "platform/../tarot/Deal.h" in src/platform passes. The dependency files name every
 # header an object was built from, however it was reached, which the reading of the text cannot see
 # (a macro that names a header, a folder added to the include path); and that the objects of the rules
-# read no header of Qt but Qt Core's. That the rules call nothing else of Qt is held by the build itself.
+# read no header of Qt but Qt Core's (which the build holds as well: it gives the rules no other header
+# of Qt to read). That the rules call nothing else of Qt is held by the build itself.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd -P)

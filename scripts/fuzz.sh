@@ -3,8 +3,8 @@
 # build-fuzz/), replays every committed crash reproducer, then runs each target on its committed corpus.
 #   bash scripts/fuzz.sh                         every target, 30 seconds each
 #   FUZZ_SECONDS=600 bash scripts/fuzz.sh links  one target, ten minutes
-# JOBS sets the number of build jobs (default: every core); the targets then run side by side, one
-# process each.
+# JOBS sets the number of build jobs, and then of targets run side by side, one process each (default:
+# every core).
 # New inputs go to build-fuzz/corpus/<target>/ (the committed corpus is only read); an input that fails
 # is written to build-fuzz/artifacts/<target>/ and the run fails.
 set -euo pipefail
@@ -55,19 +55,29 @@ for t in "${targets[@]}"; do
     echo "fuzz $t: a seed of $longest bytes is longer than -max_len=$(max_len "$t")"; status=1
   fi
 done
-# The targets run side by side, one process each.
-pids=()
+# The targets run side by side, one process each, at most JOBS at once; each is told in the order given.
+at_once="${JOBS:-$(nproc)}"
+[ "$at_once" -ge 1 ] 2>/dev/null || at_once=1
+declare -A running=() ended=()
+# Waits for one running target to end and keeps its exit code.
+reap() {
+  local pid rc=0
+  wait -n -p pid "${!running[@]}" || rc=$?
+  ended[${running[$pid]}]=$rc
+  unset "running[$pid]"
+}
 for t in "${targets[@]}"; do
+  while [ ${#running[@]} -ge "$at_once" ]; do reap; done
   mkdir -p "$dir/corpus/$t" "$dir/artifacts/$t"
   "$dir/fuzz/fuzz_$t" -max_len="$(max_len "$t")" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 \
     -print_final_stats=1 \
     -artifact_prefix="$dir/artifacts/$t/" "$dir/corpus/$t" "$here/tests/fuzz/corpus/$t" \
     > "$dir/fuzz-$t.log" 2>&1 &
-  pids+=($!)
+  running[$!]=$t
 done
-for i in "${!targets[@]}"; do
-  t="${targets[$i]}"
-  if wait "${pids[$i]}"; then
+while [ ${#running[@]} -gt 0 ]; do reap; done
+for t in "${targets[@]}"; do
+  if [ "${ended[$t]}" -eq 0 ]; then
     echo "fuzz $t: ${seconds}s, no finding ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$dir/fuzz-$t.log" | grep -o '[0-9]*$') inputs)"
   else
     echo "fuzz $t: FINDING"; tail -60 "$dir/fuzz-$t.log"; status=1

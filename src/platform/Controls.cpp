@@ -70,18 +70,27 @@ template <class T> T* dressed(T* control, const QString& name, const TwRect& at,
     return control;
 }
 
+QAccessible::Role clickableRole(Clickable::Role role)
+{
+    switch (role) {
+    case Clickable::Role::Link: return QAccessible::Link;
+    case Clickable::Role::Ground: return QAccessible::Client;
+    case Clickable::Role::Button: break;
+    }
+    return QAccessible::Button;
+}
+
 // What a screen reader learns of a clickable: a button or a link, named by its caption or by what its
-// picture shows, that it presses.
+// picture shows, that it presses. The ground of a link is a plain pane around it: the link on it is
+// what the reader reads and presses, once.
 class ClickableAccessible final : public QAccessibleWidget {
 public:
-    explicit ClickableAccessible(Clickable* c)
-        : QAccessibleWidget(c, c->role() == Clickable::Role::Link ? QAccessible::Link : QAccessible::Button)
-    {
-    }
+    explicit ClickableAccessible(Clickable* c) : QAccessibleWidget(c, clickableRole(c->role())) {}
     Clickable* clickable() const { return static_cast<Clickable*>(widget()); }
+    bool ground() const { return clickable()->role() == Clickable::Role::Ground; }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) {
+        if (t == QAccessible::Name && !ground()) {
             const QString name = widget()->accessibleName();
             return name.isEmpty() ? clickable()->text().simplified() : name;
         }
@@ -93,13 +102,62 @@ public:
         s.pressed = clickable()->isDown();
         return s;
     }
-    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override
+    {
+        return ground() ? QAccessibleWidget::actionNames()
+                        : QStringList {pressAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString& action) override
     {
-        if (action == pressAction())
+        if (action == pressAction() && !ground())
             clickable()->click();
         else
             QAccessibleWidget::doAction(action);
+    }
+};
+
+// A window: the desktop's frame, or a dialog where it is a dialog box, which says it is modal while it
+// is shown modal (the toolkit gives a plain widget the role of a pane, and no window the modal state).
+// A tool window is what its frame in the work area holds.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+    QAccessible::Role role() const override
+    {
+        if (!widget()->isWindow())
+            return QAccessible::Client;
+        return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.modal = widget()->isWindow() && widget()->isModal();
+        return s;
+    }
+};
+
+// A notice is spoken as it comes on view and as it goes: the toolkit tells the showing and hiding of
+// every widget, and a screen reader speaks those of a notification. (This toolkit has no announcement
+// of its own, nor a live region a reader would watch.)
+class NoticeAccessible final : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(Notice* n) : QAccessibleWidget(n, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<Notice*>(widget())->said();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A picture place named for what it shows is a picture to a screen reader; one that only holds other
+// controls is a plain pane.
+class PictureAccessible final : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Client) {}
+    QAccessible::Role role() const override
+    {
+        return widget()->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Graphic;
     }
 };
 
@@ -112,10 +170,18 @@ QWidget* firstStopOfScreen(QWidget* control)
     return FirstTabStop(screen);
 }
 
-QAccessibleInterface* clickableFactory(const QString& className, QObject* object)
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("platform::Clickable") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("platform::Clickable"))
         return new ClickableAccessible(static_cast<Clickable*>(object));
+    if (className == QLatin1String("platform::Form"))
+        return new WindowAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String("platform::Notice"))
+        return new NoticeAccessible(static_cast<Notice*>(object));
+    if (className == QLatin1String("platform::PictureBox"))
+        return new PictureAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -204,14 +270,16 @@ void Label::changeEvent(QEvent* event)
         DesignLayout::Settle(this);
 }
 
-Clickable::Clickable(QWidget* parent, Role role) : QAbstractButton(parent), role_(role)
+void InstallAccessibility()
 {
     static const bool factory = [] {
-        QAccessible::installFactory(clickableFactory);
+        QAccessible::installFactory(accessibleFactory);
         return true;
     }();
     Q_UNUSED(factory);
 }
+
+Clickable::Clickable(QWidget* parent, Role role) : QAbstractButton(parent), role_(role) { InstallAccessibility(); }
 
 void Clickable::setPicture(const QPixmap& picture)
 {
@@ -454,7 +522,7 @@ Clickable* MakeLink(QWidget* parent, const QString& name, const QString& text, c
                     Clickable::Role role)
 {
     auto* link = new Clickable(parent, role);
-    link->setFocusPolicy(Qt::NoFocus);
+    link->setFocusPolicy(role == Clickable::Role::Link ? Qt::TabFocus : Qt::NoFocus);
     link->setCursor(Qt::PointingHandCursor);
     link->setWordWrap(look.wrap);
     link->setAlignment(look.align ? look.align : Qt::AlignLeft | Qt::AlignVCenter);
@@ -503,6 +571,33 @@ QComboBox* MakeDropDown(QWidget* parent, const QString& name, const TwRect& at, 
     auto* box = new DropDown(parent);
     box->setEditable(false);
     return dressed(box, name, at, look);
+}
+
+QString Notice::said() const
+{
+    QStringList lines;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (!label->isHidden())
+            lines << label->text().simplified();
+    return lines.join(QLatin1Char(' '));
+}
+
+Notice* MakeNotice(QWidget* parent, const QString& name, const TwRect& at, const Look& look)
+{
+    InstallAccessibility();
+    auto* notice = dressed(new Notice(parent), name, at, look);
+    notice->hide();
+    return notice;
+}
+
+QLabel* NameOutOfSight(QWidget* control, const QString& name)
+{
+    auto* label = new QLabel(name, control->parentWidget());
+    label->setObjectName(control->objectName() + QStringLiteral("_name"));
+    label->setTextFormat(Qt::PlainText);
+    label->hide();
+    label->setBuddy(control);
+    return label;
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
@@ -15,7 +16,6 @@
 
 class QComboBox;
 class QPainter;
-class QFrame;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -75,11 +75,12 @@ protected:
 // screen reader finds it by its role (a button or a link) and its name (its caption, or what it shows,
 // given with setAccessibleName). The second press of its own double-click is no click, nor is a
 // double-click's second press that lands on it when it came on view after the first: a double-click never
-// reaches past the screen its first click opened.
+// reaches past the screen its first click opened. The ground a link stands on, which acts as the link does
+// wherever it is clicked (Role::Ground), is no second link to a screen reader: it reads the link on it.
 class Clickable : public QAbstractButton {
     Q_OBJECT
 public:
-    enum class Role { Button, Link };
+    enum class Role { Button, Link, Ground };
     explicit Clickable(QWidget* parent = nullptr, Role role = Role::Button);
 
     Role role() const { return role_; }
@@ -130,6 +131,16 @@ public:
     using QGroupBox::QGroupBox;
 };
 
+// A panel that tells the user something while it is on view ("Please Wait ..."). A screen reader speaks
+// it as it comes on view, read from the labels it holds, and is told when it goes.
+class Notice : public QFrame {
+    Q_OBJECT
+public:
+    using QFrame::QFrame;
+    // What it says: the text of its labels, one after the other.
+    QString said() const;
+};
+
 Label* MakeLabel(QWidget* parent, const QString& name, const QString& text, const TwRect& at, const Look& look = {});
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const TwRect& at,
                         const Look& look = {});
@@ -142,8 +153,10 @@ Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, c
 // A plain panel without a border or caption.
 QFrame* MakePanel(QWidget* parent, const QString& name, const TwRect& at, const Look& look = {});
 PictureBox* MakePicture(QWidget* parent, const QString& name, const TwRect& at);
-// A caption that acts on a click (a link or a banner), dressed as MakeLabel dresses a label. Links are
-// no Tab stops, as the design's labels were not; a screen reader still reaches and presses them.
+// A caption that acts on a click (a link or a banner), dressed as MakeLabel dresses a label. A link is a
+// Tab stop after its window's own ones (Form::KeepLinksLast), taken by Tab alone, so a click leaves it
+// looking as it did; a caption of another role (a second place to click a choice that is a Tab stop of
+// its own) is none. A screen reader reaches and presses each.
 Clickable* MakeLink(QWidget* parent, const QString& name, const QString& text, const TwRect& at, const Look& look = {},
                     Clickable::Role role = Clickable::Role::Link);
 // A picture that acts on a click; it is a Tab stop. Its accessible name tells what it shows.
@@ -152,6 +165,18 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& text
                        const Look& look = {});
 // A list to choose from, not to type in.
 QComboBox* MakeDropDown(QWidget* parent, const QString& name, const TwRect& at, const Look& look = {});
+// A panel that tells the user something while it is on view, hidden until it is shown.
+Notice* MakeNotice(QWidget* parent, const QString& name, const TwRect& at, const Look& look = {});
+
+// Names a control that no caption on screen names, by what a sighted user takes it for from where it
+// stands ("Month of Birth" for the middle of three lists under a date's label): a label kept out of sight
+// is its buddy, which a screen reader reads as the control's label, as it reads a label on view.
+QLabel* NameOutOfSight(QWidget* control, const QString& name);
+
+// What a screen reader learns of the program's own controls and windows: the clickables, the picture
+// places, the notices and the windows (a top-level one is the desktop's frame, or a dialog where it is
+// a dialog box, modal while it is shown modal). Installed once, by the first of them made.
+void InstallAccessibility();
 
 // The first control inside root that Tab stops at, in the focus order; null when there is none.
 QWidget* FirstTabStop(QWidget* root);

@@ -1,5 +1,6 @@
 #include "platform/Forms.h"
 
+#include "platform/Controls.h"
 #include "platform/DesignLayout.h"
 #include "platform/Twips.h"
 
@@ -136,24 +137,32 @@ protected:
         keep();
     }
 
+    // One Tab, one move of the focus: the stop after the one with the focus is found first, in the tool
+    // window's own order, and only where there is none the focus goes outside (the toolkit's own move would
+    // first go round to the window's first control).
     bool focusNextPrevChild(bool next) override
     {
         QWidget* from = QApplication::focusWidget();
-        const bool moved = QMdiSubWindow::focusNextPrevChild(next);
-        QWidget* to = QApplication::focusWidget();
         if (!from || (from != this && !isAncestorOf(from)))
-            return moved;
-        bool wentRound = !moved || to == from;
-        if (!wentRound && to && isAncestorOf(from) && isAncestorOf(to)) {
-            const QList<QWidget*> order = chainWithin();
-            const qsizetype before = order.indexOf(from);
-            const qsizetype after = order.indexOf(to);
-            wentRound = before >= 0 && after >= 0 && (next ? after < before : after > before);
+            return QMdiSubWindow::focusNextPrevChild(next);
+        if (auto* form = qobject_cast<Form*>(widget()))
+            form->KeepLinksLast();
+        const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+        const QList<QWidget*> order = chainWithin();
+        const qsizetype step = next ? 1 : -1;
+        qsizetype at = order.indexOf(from);
+        if (at < 0)
+            at = next ? -1 : order.size();
+        for (qsizetype i = at + step; i >= 0 && i < order.size(); i += step)
+            if (isTabStop(order[i], this)) {
+                order[i]->setFocus(reason);
+                return true;
+            }
+        if (QWidget* outside = nextOutside(from, next)) {
+            outside->setFocus(reason);
+            return true;
         }
-        if (wentRound)
-            if (QWidget* outside = nextOutside(from, next))
-                outside->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
+        return QMdiSubWindow::focusNextPrevChild(next); // nothing outside: round the window
     }
 
 private:
@@ -189,6 +198,12 @@ private:
         return out;
     }
 
+    static bool isTabStop(const QWidget* w, const QWidget* within)
+    {
+        return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(within) && w->isEnabled() &&
+               !w->focusProxy();
+    }
+
     static bool inToolWindow(const QWidget* w)
     {
         for (; w && !w->isWindow(); w = w->parentWidget())
@@ -220,6 +235,7 @@ private:
 
 Form::Form(const QString& formName, Kind kind) : formName_(formName), kind_(kind)
 {
+    InstallAccessibility();
     setObjectName(formName);
     if (kind_ == Kind::TopLevel)
         setWindowFlag(Qt::Window, true);
@@ -274,6 +290,7 @@ void Form::Show()
             sub_->move(at);
         }
     const bool comingOnView = !frame()->isVisible();
+    KeepLinksLast();
     frame()->show();
     if (comingOnView && place_)
         rememberPlace(); // where it stood when it went
@@ -530,6 +547,40 @@ QAction* Form::AddBarCommand(const QString& name, const QString& caption, std::f
     if (handler)
         connect(action, &QAction::triggered, this, [h = std::move(handler)] { h(); });
     return action;
+}
+
+void Form::KeepLinksLast()
+{
+    // Its own, not those of a tool window it holds, nor that window's frame.
+    const auto own = [this](QWidget* w) {
+        for (; w && w != this; w = w->parentWidget())
+            if (qobject_cast<Form*>(w) || qobject_cast<QMdiSubWindow*>(w))
+                return false;
+        return w == this;
+    };
+    QList<QWidget*> links;
+    QWidget* lastOwn = nullptr;
+    int guard = 0;
+    for (QWidget* w = nextInFocusChain(); w && w != this && guard++ < 100000; w = w->nextInFocusChain()) {
+        if (!own(w) || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            continue;
+        if (auto* link = qobject_cast<Clickable*>(w); link && link->role() == Clickable::Role::Link)
+            links << w;
+        else
+            lastOwn = w;
+    }
+    QWidget* before = lastOwn;
+    for (QWidget* link : links) {
+        if (before)
+            setTabOrder(before, link);
+        before = link;
+    }
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    KeepLinksLast();
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Form::closeEvent(QCloseEvent* event)

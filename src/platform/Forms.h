@@ -64,6 +64,11 @@ public:
 
     void SetCaption(const QString& caption);
 
+    // The window's links come after its own Tab stops, in the order they were made (which is the order
+    // they are seen, from the top): the toolkit's focus order is the order controls were made, and a
+    // window may change it as it goes. Asked each time the window comes on view and before Tab moves in it.
+    void KeepLinksLast();
+
     // The window's own menu bar.
     const QList<QAction*>& menuBarActions() const { return barActions_; }
     QMenu* AddBarMenu(const QString& name, const QString& caption);
@@ -76,6 +81,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     // The frame of a child follows the window's size.
     void resizeEvent(QResizeEvent* event) override;
 

@@ -66,6 +66,12 @@ frmRunesReadingEntry::frmRunesReadingEntry() : Form(QString::fromLatin1(kFormNam
     cboDate = platform::MakeDropDown(Frame1, QStringLiteral("cboDate"), {1830, 750, 1065, 315}, Verdana(8.25));
     cboMonth = platform::MakeDropDown(Frame1, QStringLiteral("cboMonth"), {3030, 750, 1935, 315}, Verdana(8.25));
     cboYear = platform::MakeDropDown(Frame1, QStringLiteral("cboYear"), {5130, 750, 2235, 315}, Verdana(8.25));
+    // No label stands beside the name box and the lists of the date, only the frame's caption, which would
+    // name them all alike: each is named as it reads.
+    platform::NameOutOfSight(txtName, QStringLiteral("Name"));
+    platform::NameOutOfSight(cboDate, QStringLiteral("Date of Birth"));
+    platform::NameOutOfSight(cboMonth, QStringLiteral("Month of Birth"));
+    platform::NameOutOfSight(cboYear, QStringLiteral("Year of Birth"));
 
     Frame2 = platform::MakeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Question that needs to be answered"),
                                  {300, 2370, 7485, 1665}, Verdana(9, true));

@@ -103,7 +103,9 @@ frmRunesReadingResult::frmRunesReadingResult() : Form(QString::fromLatin1(kFormN
     Check1->setFont(Verdana(9, true));
     platform::setForeColor(Check1, Qt::blue);
     setGeometryTw(Check1, 6570, 6420, 1305, 405);
-    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    // Every tick, by the pointer, the keyboard or a screen reader's toggle, opens the page; the handler
+    // passes the box's own untick by.
+    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
 
     Command3 = platform::MakeButton(this, QStringLiteral("Command3"), QStringLiteral("Exit"), {8175, 6420, 1305, 405},
                                     Verdana(9));

@@ -19,53 +19,50 @@ constexpr TextRef rune(runes::StoneNumber stone) { return {TextRef::Source::Rune
 constexpr TextRef card(int number) { return {TextRef::Source::CardUpright, number, nullptr}; }
 constexpr TextRef own(const char* text) { return {TextRef::Source::Own, 0, text}; }
 
-// The texts shown by this reading alone, each pinned by a phrase of its own in the sign table's test.
-// Aries keeps its two paragraphs apart with CR LF.
+// The texts shown by this reading alone, each pinned by a phrase of its own in the sign table's test,
+// each saying no content word twice past its given opening. Aries keeps its two paragraphs apart with
+// CR LF.
 constexpr const char* kAriesRune =
-    "The meaning of the rune is 'cattle' or moveable wealth, the herd that a household drove from "
-    "pasture to pasture and counted as its riches. Fehu speaks of prosperity that is earned and kept "
-    "moving: money that circulates, energy that is spent well, and the reward of work begun with "
-    "courage. Born under Aries, you can expect your drive to be fed and repaid, but Fehu also warns "
-    "you that hoarded wealth soon turns stale. Share what you gain and the herd will keep growing."
-    "\r\n"
-    "It also sharpens your intuition: trust the quick inner voice that tells you when to move and when to"
-    " guard what you have won.";
+    "The meaning of the rune is 'cattle' or riches on the hoof, the herd that a household drove to fresh grass and "
+    "counted as its fortune. Fehu speaks of prosperity that is earned and kept in motion: money that circulates, "
+    "energy that is spent well, and the reward of work begun with courage. Born under Aries, you can expect your "
+    "drive to be fed and repaid, but this stone also warns you that hoarded wealth soon turns stale. Share what you "
+    "gain and your stock will thrive.\r\n"
+    "It also sharpens your intuition: trust the quick inner voice that tells you when to move and when to guard what "
+    "you have won.";
 constexpr const char* kTaurusRune =
-    "The rune represents 'aurochs' or wild bison like creatures, the great horned cattle that once "
-    "roamed the northern forests and could not be tamed. It stands for raw strength, stamina and good "
-    "health, the vital force behind every new beginning. Under the sign of Taurus, it shows an earthy "
-    "power that grows slowly and lasts long. An opportunity may come that asks you to test that "
-    "strength; meet it with patience and courage. Uruz also brings harmony between body and spirit, so "
-    "tend to both.";
+    "The rune represents 'aurochs' or wild bison like creatures, the great horned cattle that once roamed the "
+    "northern forests and could not be tamed. It stands for raw strength, stamina and good health, the vital force "
+    "behind every new beginning. Under the sign of Taurus, it shows an earthy power that grows slowly and lasts long. "
+    "An opening may come that asks you to test that might; meet it with steady patience and courage. Uruz also brings "
+    "harmony between body and spirit, so tend to both.";
 constexpr const char* kVirgoRune =
-    "This is the 'birch rune'. It signifies growth, birth and renewal, since the birch is the first tree "
-    "to turn green after winter. It asks you to nurture your plans and the people close to you with quiet"
-    " care. Something new is growing out of sight; protect it until it is strong.";
+    "This is the 'birch rune'. It signifies growth, birth and renewal, since it is the first tree to turn green after "
+    "winter. It asks you to nurture your plans and the people close to you with quiet attention. Something young is "
+    "growing out of sight; protect it until it is strong.";
 constexpr const char* kLibraRune =
-    "This is the rune of the 'warrior'. The true warrior keeps the peace: Tyr was also lord of the Thing, "
-    "the assembly where quarrels were settled by law. Under the scales of Libra, it asks for fairness in "
-    "every bargain and loyalty to those who trust you. Hear both sides before you judge, and keep your word "
-    "even if it costs you.";
+    "This is the rune of the 'warrior'. The true fighter guards the peace: Tyr was also lord of the Thing, the "
+    "assembly where quarrels were settled by law. Under the scales of Libra, it asks for fairness in each bargain and "
+    "loyalty to those who trust you. Hear both sides before you judge, and keep your word even if it costs you.";
 constexpr const char* kSagittariusRune =
-    "This rune represents the 'wheel of life'. It is the rune of the rider and the road, of every "
-    "journey that carries you from one place or stage of life to another. It speaks of rhythm and "
-    "right order: move in step with the turning of the seasons and your travels will go well. With "
-    "Sagittarius as your sign, a journey of the body or of the spirit is near. Plan it well, keep your "
-    "own counsel and the road will take you where you need to be.";
+    "This rune represents the 'wheel of life'. It belongs to the rider and the wagon, to each passage that carries "
+    "you from one place or stage of your days to another. It tells of rhythm and right order: move in step with the "
+    "turning of the seasons and your travels will go smoothly. With Sagittarius as your sign, a voyage of the body or "
+    "the spirit is near. Plan it well, keep your own counsel and the road will take you where you need to be.";
 constexpr const char* kCapricornRune =
-    "This is the 'need' rune. It also is the rune of the need-fire, kindled by friction in times of "
-    "hardship. It speaks of limits and delays that test your resolve. Meet all resistance with patience "
-    "and self-reliance; what you truly need and love will show itself, and help will come.";
+    "This is the 'need' rune. It also is the stave of the fire kindled by friction in times of grim hardship. It "
+    "speaks of limits and delays that test your resolve. Meet all resistance with patience and self-reliance; what "
+    "you truly want and love will show itself, and help will come.";
 constexpr const char* kAquariusRune =
-    "This rune means 'hail' with respect to hailstones. The old tale begins the world in ice: where frost "
-    "met fire, the rime melted, and from its drops came Ymir, the giant whose body became the earth. Under "
-    "the water bearer's sign, Hagalaz is that first thaw. Your sign looks ahead and loves the "
-    "unconventional, and this stone brings the jolt that frees you from old patterns. Welcome it, keep all "
-    "that proves sound, and pour out what you learn for others.";
+    "This rune means 'hail' with respect to hailstones. The ancient tale begins the world in ice: where frost met "
+    "fire, the rime melted, and from its drops came Ymir, the giant whose body became the earth. Under the water "
+    "bearer's sign, Hagalaz is that first thaw. Aquarius looks ahead and loves the unconventional, and this stone "
+    "brings the jolt that frees you from old habit. Welcome it, keep all that proves sound, and pour out what you "
+    "learn for others.";
 constexpr const char* kVirgoCard =
-    "Execution of your decisions are in you own hands. Plans you tend with patience ripen now into real "
-    "results, at home and at work. Look after your home, your health and those who depend on you, and let "
-    "your creative and caring nature guide you.";
+    "Execution of your decisions are in you own hands. Plans you tend with patience ripen now into results, at home "
+    "and at work. Look after your household, your health and those who depend on you, and let your creative and "
+    "caring nature guide you.";
 
 constexpr std::array<PlanetRow, PlanetCount> kPlanets = {{
     {"Mars", "Thurisaz", 6, "Thuith, Thorn, Thurs", "Protection, Action, Destruction, Willpower",

@@ -1,6 +1,6 @@
 #include "runictarot/frmRunicTarotMain.h"
 
-#include "platform/Input.h"
+#include "platform/RuledTextBox.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "runes/RuneTables.h"
@@ -18,18 +18,12 @@
 #include "shell/HelpMenu.h"
 #include "shell/modHelp.h"
 
-#include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 namespace runictarot {
@@ -89,121 +83,6 @@ void showWelcomePanel(bool shown)
 
 } // namespace
 
-// The name box. Every road by which text comes into it meets the name-key rule: each typed or composed
-// character as the rule says (a refused one told once, however many code units it takes), and text
-// pasted with Shift+Insert, the middle button or the box's menu as a whole (its refused characters left
-// out and told once, a paste past the box's length told and left out). Text dropped on it is not taken.
-// Open's own setText is no input, and keeps what the file holds.
-class frmRunicTarotMain::NameBox final : public QLineEdit {
-public:
-    NameBox(frmRunicTarotMain* form, QWidget* parent) : QLineEdit(parent), form_(form) { setAcceptDrops(false); }
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        // Menu keys that found no mnemonic type nothing; focus moves and keys that type nothing are not
-        // characters for the rule.
-        if (platform::IsCommandChord(*e)) {
-            if (e->text().isEmpty())
-                QLineEdit::keyPressEvent(e);
-            return;
-        }
-        const bool control = e->modifiers() & Qt::ControlModifier;
-        if (!control && e->matches(QKeySequence::Paste)) {  // Shift+Insert
-            pasteText(QGuiApplication::clipboard()->text());
-            return;
-        }
-        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Delete) {
-            QLineEdit::keyPressEvent(e);
-            return;
-        }
-        if (control && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
-            // The control character the key combination stands for, as copy (3) and paste (22).
-            if (form_->txtName_KeyPress(e->key() - Qt::Key_A + 1) != 0)
-                QLineEdit::keyPressEvent(e);
-            return;
-        }
-        if (e->text().isEmpty()) {
-            QLineEdit::keyPressEvent(e);
-            return;
-        }
-        typeText(e->text(), [&] { QLineEdit::keyPressEvent(e); });
-    }
-
-    void inputMethodEvent(QInputMethodEvent* e) override
-    {
-        // Composed characters meet the same rule as typed ones.
-        if (e->commitString().isEmpty()) {
-            QLineEdit::inputMethodEvent(e);
-            return;
-        }
-        typeText(e->commitString(), [&] { QLineEdit::inputMethodEvent(e); });
-    }
-
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-            pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
-            e->accept();
-            return;
-        }
-        QLineEdit::mouseReleaseEvent(e);
-    }
-
-    void contextMenuEvent(QContextMenuEvent* e) override
-    {
-        QMenu* menu = createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        // The toolkit's menu names its paste entry by its (translated) caption alone.
-        for (QAction* paste : menu->actions())
-            if (paste->text().startsWith(QLineEdit::tr("&Paste"))) {
-                disconnect(paste, &QAction::triggered, nullptr, nullptr);
-                connect(paste, &QAction::triggered, this, [this] { pasteText(QGuiApplication::clipboard()->text()); });
-            }
-        menu->popup(e->globalPos());
-    }
-
-private:
-    // Characters typed at once (a key, a composition): each goes through the rule, which tells each one
-    // it refuses.
-    void typeText(const QString& text, const std::function<void()>& typeAsIs)
-    {
-        QString taken;
-        for (const char32_t c : text.toUcs4())
-            if (const int code = form_->txtName_KeyPress(int(c)))
-                taken.append(QChar(code));
-        if (!form_->nameBoxHasRoomFor(taken))
-            return;
-        if (taken == text)
-            typeAsIs();  // the box handles the key itself, Backspace and Enter included
-        else if (!taken.isEmpty())
-            insert(taken);
-    }
-
-    void pasteText(const QString& text)
-    {
-        if (isReadOnly() || text.isEmpty())
-            return;
-        QString taken;
-        bool refused = false;
-        for (const char32_t c : text.toUcs4()) {
-            const int code = NameRule(c);
-            if (code >= 32)
-                taken.append(QChar(code));
-            else if (code == 0)
-                refused = true;
-        }
-        // One paste is told once, whatever it held that the box refuses.
-        const bool fits = taken.isEmpty() || form_->nameBoxHasRoomFor(taken, refused);
-        if (refused && fits)
-            platform::MsgBox(QString::fromLatin1(kMsgOnlyAlphabet), platform::MsgIcon::Information);
-        if (!taken.isEmpty() && fits)
-            insert(taken);
-    }
-
-    frmRunicTarotMain* form_;
-};
-
 frmRunicTarotMain::frmRunicTarotMain() : Form(QString::fromLatin1(kFormName))
 {
     SetCaption(QString::fromLatin1(kWindowCaption));
@@ -230,11 +109,11 @@ frmRunicTarotMain::frmRunicTarotMain() : Form(QString::fromLatin1(kFormName))
 
     Label1 = platform::MakeLabel(fraDetails, QStringLiteral("Label1"), QStringLiteral("Name:-"), {120, 360, 705, 195},
                                  Look(Verdana(8.25, true)).Fore(Qt::black).Align(kTopLeft).Wrap(false));
-    txtName = new NameBox(this, fraDetails);
+    // Every name the box takes fits a details file, and every name a details file holds fits the box.
+    txtName = new platform::RuledTextBox(NameRule, fraDetails, MaxNameLength);
     platform::Dress(txtName, QStringLiteral("txtName"), {1680, 240, 3615, 375},
                     Look(Verdana(8.25)).Back(kGreen).Fore(kEntryText));
-    // Every name the box holds fits a details file, and every name a details file holds fits the box.
-    txtName->setMaxLength(MaxNameLength);
+    connect(txtName, &platform::RuledTextBox::refused, this, [this](platform::Refusal what) { tellRefused(what); });
 
     Label3 = platform::MakeLabel(fraDetails, QStringLiteral("Label3"), QStringLiteral("Date Of Birth:-"),
                                  {120, 1080, 1395, 195},
@@ -271,6 +150,11 @@ frmRunicTarotMain::frmRunicTarotMain() : Form(QString::fromLatin1(kFormName))
     // reader reaches it.
     lblFullBrand->hide();
 
+    // The labels name the name box and the lists for a screen reader.
+    Label1->setBuddy(txtName);
+    Label4->setBuddy(cmbDate);
+    Label5->setBuddy(cmbMonth);
+    Label6->setBuddy(cmbYear);
     setTabOrder(txtName, cmbDate);
     setTabOrder(cmbDate, cmbMonth);
     setTabOrder(cmbMonth, cmbYear);
@@ -329,47 +213,35 @@ void frmRunicTarotMain::Form_Load()
 
 void frmRunicTarotMain::Form_Unload() { showWelcomePanel(true); }
 
-int frmRunicTarotMain::txtName_KeyPress(int keyAscii)
-{
-    if (const int code = NameRule(char32_t(keyAscii)))
-        return code;
-    platform::MsgBox(QString::fromLatin1(kMsgOnlyAlphabet), platform::MsgIcon::Information);
-    return 0;
-}
-
-int frmRunicTarotMain::NameRule(char32_t code)
+char32_t frmRunicTarotMain::NameRule(char32_t code)
 {
     if (code >= 'A' && code <= 'Z')
-        return int(code);
+        return code;
     if (code >= 'a' && code <= 'z')
-        return int(code) - 32;
+        return code - 32;
     if (code == 8 || code == 13 || code == 32)
-        return int(code);
+        return code;
     return 0;
 }
 
-bool frmRunicTarotMain::nameBoxHasRoomFor(const QString& typed, bool refusedToo)
+void frmRunicTarotMain::tellRefused(platform::Refusal what)
 {
-    qsizetype adds = 0;
-    for (QChar c : typed)
-        if (c.unicode() >= 32)  // Backspace and Enter type nothing
-            ++adds;
-    if (adds == 0)
-        return true;
-    const qsizetype kept = txtName->text().size() - txtName->selectedText().size();
-    if (kept + adds <= txtName->maxLength())
-        return true;
-    // Told like the key rule tells a refused key: the box would otherwise just stop taking letters.
+    // A change past the box's length is left out whole, and told as a refused letter is.
     const QString tooLong = QStringLiteral("Please Enter A Name Of At Most %1 Letters !").arg(MaxNameLength);
-    platform::MsgBox(refusedToo ? QString::fromLatin1(kMsgOnlyAlphabet) + QLatin1Char('\n') + tooLong : tooLong,
-                     platform::MsgIcon::Information);
-    return false;
+    const QString alphabet = QString::fromLatin1(kMsgOnlyAlphabet);
+    const QString text = !what.length ? alphabet : what.characters ? alphabet + QLatin1Char('\n') + tooLong : tooLong;
+    platform::MsgBox(text, platform::MsgIcon::Information);
 }
 
 bool frmRunicTarotMain::ValidateDetails()
 {
     if (txtName->text().isEmpty()) {
         platform::MsgBox(QString::fromLatin1(kMsgEnterName));
+        txtName->setFocus();
+        return false;
+    }
+    if (const platform::Refusal breach = txtName->breaches(); breach.any()) {
+        tellRefused(breach);
         txtName->setFocus();
         return false;
     }
@@ -442,7 +314,8 @@ void frmRunicTarotMain::cmdOpen_Click()
         platform::MsgBox(QString::fromLatin1(kMsgCheckFile), platform::MsgIcon::Critical);
         return;
     }
-    txtName->setText(details->name);
+    // The name stays as the file holds it, small letters and all: it is no input.
+    txtName->setStoredText(details->name);
     selectItem(cmbDate, QString::number(details->day));
     selectItem(cmbMonth, details->month);
     selectItem(cmbYear, QString::number(details->year));

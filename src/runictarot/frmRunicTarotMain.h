@@ -8,12 +8,13 @@ class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace platform {
 class Label;
 class Clickable;
+class RuledTextBox;
+struct Refusal;
 }
 
 namespace runictarot {
@@ -27,9 +28,6 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
-    // The name-key rule for one typed character code: the code the box takes, or 0 when it is refused
-    // (after the message).
-    int txtName_KeyPress(int keyAscii);
     void cmdRunicAstrology_Click();
     void cmdOpen_Click();
     void cmdExit_Click();
@@ -53,20 +51,19 @@ public:
     platform::ImageList IMGStoneListWithPlanet;
 
 private:
-    class NameBox;
-    // The name-key rule for one character: the character the box takes for it, or 0 where it is refused.
-    static int NameRule(char32_t code);
+    // The name rule for one character: the character the box takes for it, or 0 where it is refused.
+    static char32_t NameRule(char32_t code);
     void buildMenus();
-    // Whether the name box has room for what a key types or a paste brings; when it has not, the user is
-    // told, in the same message as the refused characters of that paste where it also held some.
-    bool nameBoxHasRoomFor(const QString& typed, bool refusedToo = false);
+    // Tells what the name box left out of a change, or what its text breaks of the rule: refused
+    // characters, a name too long, or both in one message.
+    void tellRefused(platform::Refusal what);
 
     platform::Clickable* Label61 = nullptr;
     platform::Label* Label7 = nullptr;
     QPushButton* cmdOpen = nullptr;
     QGroupBox* fraDetails = nullptr;
     platform::Label* Label1 = nullptr;
-    QLineEdit* txtName = nullptr;
+    platform::RuledTextBox* txtName = nullptr;
     platform::Label* Label3 = nullptr;
     platform::Label* Label4 = nullptr;
     platform::Label* Label5 = nullptr;

@@ -22,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 using platform::Look;
 using platform::Verdana;
 using platform::setGeometryTw;
@@ -99,8 +101,9 @@ QString SoftwarePromotionText()
 
 frmExitScreen::frmExitScreen() : Form(QString::fromLatin1(kFormName), Kind::TopLevel)
 {
-    // Set before the window is first shown: changing the flags of a shown window hides it.
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Set before the window is first shown: changing the flags of a shown window hides it. It is a box the
+    // user answers before the program ends, a dialog to the desktop and to a screen reader.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowStaysOnTopHint);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
@@ -116,8 +119,9 @@ frmExitScreen::frmExitScreen() : Form(QString::fromLatin1(kFormName), Kind::TopL
     Check1 = new QCheckBox(QStringLiteral("Click Here To Visit ") + forum() + QStringLiteral(" Now"), this);
     platform::Dress(Check1, QStringLiteral("Check1"), {30, 2040, 7185, 555}, Verdana(8.25));
     Check1->setCursor(Qt::PointingHandCursor);
-    // Only the user's tick: unticking in code raises toggled, not clicked.
-    connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    // Every tick, by the pointer, the keyboard or a screen reader's toggle, opens the page; the handler
+    // passes the box's own untick by.
+    connect(Check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
 
     cmdClose = platform::MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("E&xit"), {6000, 2760, 1245, 375},
                                     Verdana(8.25));
@@ -147,10 +151,17 @@ frmExitScreen::frmExitScreen() : Form(QString::fromLatin1(kFormName), Kind::TopL
                                      Look(Verdana(8.25)).Fore(Qt::yellow));
     connect(lblGoToHome, &QAbstractButton::clicked, this, [this] { lblGoToHome_Click(); });
 
-    for (QWidget* box : {static_cast<QWidget*>(txtName), static_cast<QWidget*>(txtEmail),
-                         static_cast<QWidget*>(txtFriendName), static_cast<QWidget*>(txtFriendEmail),
-                         static_cast<QWidget*>(txtMessage)})
+    // No label stands beside the boxes: each tells what it asks by the words it holds until the user
+    // types, which name it for a screen reader too (the frame's caption would name them all alike).
+    const std::pair<QWidget*, const char*> boxes[] = {{txtName, kNamePlaceholder},
+                                                      {txtEmail, kEmailPlaceholder},
+                                                      {txtFriendName, kFriendNamePlaceholder},
+                                                      {txtFriendEmail, kFriendEmailPlaceholder},
+                                                      {txtMessage, kMessagePlaceholder}};
+    for (const auto& [box, asks] : boxes) {
+        box->setAccessibleName(QString::fromLatin1(asks));
         box->installEventFilter(this);
+    }
 }
 
 void frmExitScreen::Form_Load()

@@ -132,15 +132,15 @@ void frmMDI::buildPanels()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    // Banner strip: the whole strip, and the banner on it, open the home page.
-    auto* strip = new platform::Clickable(this, platform::Clickable::Role::Link);
+    // Banner strip: the whole strip, and the banner on it, open the home page. To the keyboard and a
+    // screen reader they are one link, the banner.
+    auto* strip = new platform::Clickable(this, platform::Clickable::Role::Ground);
     strip->setObjectName(QStringLiteral("Picture6"));
     strip->setFocusPolicy(Qt::NoFocus);
     strip->setFixedHeight(px(560));
     platform::setHeightTw(strip, 560);
     platform::setBackColor(strip, bgr(0xFFC0C0));
     strip->setCursor(Qt::PointingHandCursor);
-    strip->setAccessibleName(bannerText());
     connect(strip, &QAbstractButton::clicked, this, [this] { Picture6_Click(); });
     Picture6 = strip;
     lblQuendravaleBanner = platform::MakeLink(Picture6, QStringLiteral("lblQuendravaleBanner"), bannerText(),
@@ -235,7 +235,9 @@ void frmMDI::buildPanels()
         {"Keldamar", 3000, 2415, 285, true, true},
         {"Tarot Reading", 2520, 2415, 285, true, true},
         {"Runic Tarot", 3600, 2415, 285, true, true}};
-    for (int i = 0; i < 6; ++i) {
+    // Made in the order they stand from the top, which a screen reader follows: the tarot's link stands
+    // above the runes'.
+    for (int i : {0, 1, 2, 4, 3, 5}) {
         const Caption& c = captions[i];
         const QString name = QStringLiteral("lblCaption(%1)").arg(i);
         const Look look = Look(Verdana(c.bold && !c.link ? 12 : 9.75, c.bold))
@@ -409,22 +411,39 @@ bool frmMDI::focusNextPrevChild(bool next)
                 return sub;
         return nullptr;
     };
+    const auto tabStop = [this](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(this) && w->isEnabled() &&
+               !w->focusProxy();
+    };
+    KeepLinksLast();
     QWidget* from = QApplication::focusWidget();
-    QMdiSubWindow* front = frontToolWindow(); // before the window the focus comes to is brought forward
-    const bool moved = Form::focusNextPrevChild(next);
-    QWidget* to = QApplication::focusWidget();
-    if (!moved || !from || toolWindowOf(from) || !front || !toolWindowOf(to) || toolWindowOf(to) == front)
-        return moved;
-    // The tool window in front, entered at its first stop going forward, at its last going back.
+    QMdiSubWindow* front = frontToolWindow();
+    if (!from || toolWindowOf(from) || !front)
+        return Form::focusNextPrevChild(next);
+    // The next stop from one of the main window's own controls, as the toolkit finds it. Where that lies
+    // in a tool window, the focus goes to the tool window in front instead, at its first stop going
+    // forward, at its last going back; in one move, which brings that window forward.
+    QWidget* to = nullptr;
+    int guard = 0;
+    for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain();
+         w && w != from && guard++ < 100000; w = next ? w->nextInFocusChain() : w->previousInFocusChain())
+        if (w->window() == this && tabStop(w)) {
+            to = w;
+            break;
+        }
+    if (!to || !toolWindowOf(to))
+        return Form::focusNextPrevChild(next);
+    auto* form = qobject_cast<platform::Form*>(front->widget());
+    if (form)
+        form->KeepLinksLast();
     QList<QWidget*> stops;
     QWidget* first = platform::FirstTabStop(front->widget());
     for (QWidget* w = first; w && (stops.isEmpty() || w != first) && stops.size() < 10000; w = w->nextInFocusChain())
-        if (front->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+        if (w != front && front->isAncestorOf(w) && tabStop(w)) // its controls, not its frame
             stops << w;
-    if (!stops.isEmpty()) {
-        mdiArea->setActiveSubWindow(front);
-        (next ? stops.first() : stops.last())->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    }
+    if (stops.isEmpty())
+        return Form::focusNextPrevChild(next);
+    (next ? stops.first() : stops.last())->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

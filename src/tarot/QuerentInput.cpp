@@ -9,31 +9,6 @@ bool IsNameKey(int code)
     return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == ' ' || code == 8 || code == 127;
 }
 
-QList<int> KeyPressCodes(int key, Qt::KeyboardModifiers modifiers, const QString& text)
-{
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || text.isEmpty())
-        return {};
-    const bool control = modifiers & (Qt::ControlModifier | Qt::MetaModifier);
-    if (key == Qt::Key_Backspace)
-        return {control ? 127 : 8};
-    if (control) {
-        const QChar c = text.at(0);
-        if (c.unicode() < 0x80 && c.isLetter())
-            return {c.toUpper().unicode() & 0x1F};
-        return {c.unicode() < 0x20 ? c.unicode() : 0};
-    }
-    return CommittedCodes(text);
-}
-
-QList<int> CommittedCodes(const QString& text)
-{
-    QList<int> codes;
-    codes.reserve(text.size());
-    for (QChar c : text)
-        codes.append(c.unicode());
-    return codes;
-}
-
 QString DateOfBirthText(const QString& day, const QString& month, const QString& year)
 {
     return day + QLatin1Char(' ') + month + QLatin1Char(' ') + year;

@@ -54,12 +54,36 @@ bool ReadReversed(std::int32_t card, const CardList& reversed)
     return IsArrayInitialized(reversed) && shell::IsInArray(card, reversed);
 }
 
+// The spread whose position texts the reading pane writes.
+QString SpreadRead()
+{
+    const TarotState& s = State();
+    return s.TarotSpreadName.isEmpty() ? s.OpenedSpreadName : s.TarotSpreadName;
+}
+
 } // namespace
+
+QString CardTitleAsWritten(std::int32_t card, bool reversed)
+{
+    return reversed ? CardReversedTitle(card) : CardTitle(card);
+}
+
+QString CardAtPositionName(int position, std::int32_t card, bool reversed)
+{
+    QString heading;
+    if (const std::optional<PositionText> text = PositionTextOf(SpreadRead(), position))
+        heading = text->heading.trimmed();
+    while (heading.endsWith(QLatin1Char(':')) || heading.endsWith(QLatin1Char('-')))
+        heading = heading.chopped(1).trimmed();
+    if (heading.isEmpty())
+        heading = QStringLiteral("Card %1").arg(position + 1);
+    return heading + QStringLiteral(", ") + CardTitleAsWritten(card, reversed);
+}
 
 void WriteCardReadings(ReadingSink& sink, const CardList& cards, const CardList& reversed)
 {
     TarotState& s = State();
-    s.ReadingSpreadName = s.TarotSpreadName.isEmpty() ? s.OpenedSpreadName : s.TarotSpreadName;
+    s.ReadingSpreadName = SpreadRead();
 
     const QString crlf = reading::LineBreak();
     const int upper = IsArrayInitialized(cards) ? cards.UBound() : -1;
@@ -72,7 +96,7 @@ void WriteCardReadings(ReadingSink& sink, const CardList& cards, const CardList&
             if (isReversed && card == 0)
                 sink.Append(crlf + CardReversedTitle(card), RunStyle::Bold);
             else
-                sink.Append(crlf + crlf + (isReversed ? CardReversedTitle(card) : CardTitle(card)), RunStyle::Bold);
+                sink.Append(crlf + crlf + CardTitleAsWritten(card, isReversed), RunStyle::Bold);
             sink.Append(crlf + (isReversed ? CardReversedText(card) : CardUprightText(card)), RunStyle::Plain);
         }
         sink.Append(crlf + reading::Rule() + crlf, RunStyle::Underlined);

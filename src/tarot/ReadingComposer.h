@@ -35,4 +35,11 @@ void WritePositionMeaning(ReadingSink& sink, int position);
 // card, and a card list without storage gives the closing line alone.
 void WriteCardReadings(ReadingSink& sink, const CardList& cards, const CardList& reversed);
 
+// The title the reading pane gives a card, reversed or upright.
+QString CardTitleAsWritten(std::int32_t card, bool reversed);
+// What the reading pane calls the card at a position of the reading: the position's heading for the
+// spread the pane reads, without its closing separator, then the card's title as written ("Card 3 -
+// Future, The Moon - Reversed"); "Card 3, ..." where the spread has no text for the position.
+QString CardAtPositionName(int position, std::int32_t card, bool reversed);
+
 } // namespace tarot

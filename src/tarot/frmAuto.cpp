@@ -16,6 +16,7 @@
 #include "tarot/Deal.h"
 #include "platform/PictureFolders.h"
 #include "tarot/SpreadCatalogue.h"
+#include "tarot/ReadingComposer.h"
 #include "tarot/SpreadLayouts.h"
 #include "tarot/TarotState.h"
 #include "tarot/modInfo.h"
@@ -99,6 +100,7 @@ frmAuto::frmAuto() : Form(QString::fromLatin1(kFormName))
     scrClient = new QScrollArea(this);
     scrClient->setObjectName(QStringLiteral("scrClient"));
     scrClient->setFrameShape(QFrame::NoFrame);
+    scrClient->setAccessibleName(QStringLiteral("Cards of the reading"));
     layout->addWidget(scrClient);
     picClient = new QWidget;
     picClient->setObjectName(QStringLiteral("picClient"));
@@ -283,7 +285,7 @@ void frmAuto::RunDeal(int dealNumber, int no)
     // The pictures are read while the reading is written.
     platform::PictureBatch pictures = StartCardPictures(dealt.spread, cards, s.DeckLetter);
     WriteCardReadings(s.DrawnCards, s.ReversedCards);
-    PlaceCards(dealt.spread, reversed, pictures.take());
+    PlaceCards(dealt.spread, cards, reversed, pictures.take());
     if (mdi)
         mdi->PutReadingCursor(shell::frmMDI::ReadingCursor::Start);
 
@@ -294,14 +296,15 @@ void frmAuto::RunDeal(int dealNumber, int no)
     s.Shown.reversed = QList<std::int32_t>(reversedCards.begin(), reversedCards.end());
 }
 
-void frmAuto::PlaceCards(int spread, const QList<bool>& reversed, const QList<QPixmap>& framed)
+void frmAuto::PlaceCards(int spread, const QList<std::int32_t>& cards, const QList<bool>& reversed,
+                         const QList<QPixmap>& framed)
 {
     // Qt lays a container out again whenever a control on view in it moves or is shown, so every card
     // would lay out the whole inside three times over. The inside is laid out once, with every card in.
     QLayout* inside = picClient->layout();
     inside->setEnabled(false);
-    for (qsizetype i = 0; i < framed.size(); ++i)
-        PlaceCard(spread, static_cast<int>(i), framed[i], i < reversed.size() && reversed[i]);
+    for (qsizetype i = 0; i < framed.size() && i < cards.size(); ++i)
+        PlaceCard(spread, static_cast<int>(i), cards[i], framed[i], i < reversed.size() && reversed[i]);
     inside->setEnabled(true);
     inside->activate();
 }
@@ -311,13 +314,15 @@ void frmAuto::LayCard(int spread, int position, std::int32_t card, bool reversed
     if (position < 0 || position >= kPlaceCount)
         return;
     const QString file = catalogue::CardPictureFile(platform::PictureRoot(), deckLetter, card);
-    PlaceCard(spread, position, platform::PictureBatch({file}, Framed).take().constFirst(), reversed);
+    PlaceCard(spread, position, card, platform::PictureBatch({file}, Framed).take().constFirst(), reversed);
 }
 
-void frmAuto::PlaceCard(int spread, int position, const QPixmap& framed, bool reversed)
+void frmAuto::PlaceCard(int spread, int position, std::int32_t card, const QPixmap& framed, bool reversed)
 {
     platform::PictureBox* place = p[static_cast<size_t>(position)];
     QLabel* label = lbl[static_cast<size_t>(position)];
+    // A screen reader reads the place as the reading pane names the card lying there.
+    place->setAccessibleName(CardAtPositionName(position, card, reversed));
     const QList<CardPlace>& places = SpreadLayout(spread);
     if (position < places.size()) {
         platform::setLeftTw(place, places[position].left);
@@ -380,7 +385,7 @@ bool frmAuto::ShowOpenedReading(const QString& spreadName, const QList<std::int3
     reversed.reserve(cards.size());
     for (std::int32_t card : cards)
         reversed.append(reversedCards.contains(card));
-    PlaceCards(spread, reversed, pictures.take());
+    PlaceCards(spread, cards, reversed, pictures.take());
 
     // What Save writes from now on: the reading as the file held it.
     s.Shown.complete = true;

@@ -91,6 +91,7 @@ frmTarot::frmTarot() : Form(QString::fromLatin1(kFormName))
     Label4[0] = platform::MakeLabel(this, QStringLiteral("Label4(0)"), QStringLiteral("Select Deck"),
                                     {120, 1680, 3600, 255});
     cboCards = platform::MakeDropDown(this, QStringLiteral("cboCards"), {120, 1950, 3600, 315});
+    Label4[0]->setBuddy(cboCards); // its name for a screen reader
 
     Label4[1] = platform::MakeLabel(this, QStringLiteral("Label4(1)"), QStringLiteral("Select Spread"),
                                     {120, 2400, 3600, 255});
@@ -141,12 +142,10 @@ frmTarot::frmTarot() : Form(QString::fromLatin1(kFormName))
     cmdCancel = platform::MakeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Exit"),
                                      {9780, 6720, 1740, 420});
 
-    picMessage = new QFrame(this);
-    picMessage->setObjectName(QStringLiteral("picMessage"));
+    picMessage = platform::MakeNotice(this, QStringLiteral("picMessage"), {3900, 3300, 7620, 1260});
     picMessage->setFrameShape(QFrame::Box);
     picMessage->setAutoFillBackground(true);
     platform::setBackColor(picMessage, platform::bgr(0xFFC0C0));
-    platform::setGeometryTw(picMessage, 3900, 3300, 7620, 1260);
     Label1 = platform::MakeLabel(picMessage, QStringLiteral("Label1"), QStringLiteral("Please Wait ..."),
                                  {120, 180, 7380, 375});
     Label2 = platform::MakeLabel(picMessage, QStringLiteral("Label2"),

@@ -2,8 +2,8 @@
 
 #include "platform/Controls.h"
 #include "platform/ImageList.h"
-#include "platform/Input.h"
 #include "platform/PictureBox.h"
+#include "platform/RuledTextBox.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "shell/frmAbout.h"
@@ -20,9 +20,6 @@
 #include "tarot/frmTarot.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,6 +29,10 @@
 #include <optional>
 
 namespace tarot {
+
+namespace {
+char32_t nameKeyRule(char32_t c) { return c <= 0xFFFF && IsNameKey(int(c)) ? c : 0; }
+} // namespace
 
 frmTarotFront::frmTarotFront() : Form(QString::fromLatin1(kFormName))
 {
@@ -47,11 +48,11 @@ frmTarotFront::frmTarotFront() : Form(QString::fromLatin1(kFormName))
     platform::setGeometryTw(Image1, 120, 480, 3600, 2700);
 
     lblName = platform::MakeLabel(this, QStringLiteral("lblName"), QStringLiteral("Name"), {3960, 510, 1380, 255});
-    txtName = platform::MakeTextBox(this, QStringLiteral("txtName"), {}, {5400, 480, 3600, 315});
+    txtName = letterBox(QStringLiteral("txtName"), {5400, 480, 3600, 315});
 
     lblCountry = platform::MakeLabel(this, QStringLiteral("lblCountry"), QStringLiteral("Country"),
                                      {3960, 930, 1380, 255});
-    txtCountry = platform::MakeTextBox(this, QStringLiteral("txtCountry"), {}, {5400, 900, 3600, 315});
+    txtCountry = letterBox(QStringLiteral("txtCountry"), {5400, 900, 3600, 315});
 
     lblAge = platform::MakeLabel(this, QStringLiteral("lblAge"), QStringLiteral("Date of Birth"),
                                  {3960, 1350, 1380, 255});
@@ -72,6 +73,10 @@ frmTarotFront::frmTarotFront() : Form(QString::fromLatin1(kFormName))
     lblName->setBuddy(txtName);
     lblCountry->setBuddy(txtCountry);
     lblQuestion->setBuddy(txtQuestion);
+    // The date's label stands beside the day's list; the month's and the year's are named as they read.
+    lblAge->setBuddy(cmbDate);
+    platform::NameOutOfSight(cmbMonth, QStringLiteral("Month of Birth"));
+    platform::NameOutOfSight(cmbYear, QStringLiteral("Year of Birth"));
 
     cmdOpen = platform::MakeButton(this, QStringLiteral("cmdOpen"), QStringLiteral("&Open Previous Record"),
                                    {120, 3480, 3600, 420});
@@ -84,9 +89,6 @@ frmTarotFront::frmTarotFront() : Form(QString::fromLatin1(kFormName))
     connect(cmdNext, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     connect(cmdReset, &QPushButton::clicked, this, [this] { cmdReset_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-
-    txtName->installEventFilter(this);
-    txtCountry->installEventFilter(this);
 
     QMenu* file = AddBarMenu(QStringLiteral("mnuFile"), QStringLiteral("File"));
     AddMenuItem(file, QStringLiteral("mnuReset"), QStringLiteral("&Reset"), [this] { cmdReset_Click(); });
@@ -132,81 +134,30 @@ void frmTarotFront::Form_Unload()
         mdi->ShowWelcomePanel(true);
 }
 
-void frmTarotFront::refuseUnlessNameKey(int& KeyAscii, QLineEdit* box, const QString& message)
+platform::RuledTextBox* frmTarotFront::letterBox(const QString& name, const platform::TwRect& at)
 {
-    if (IsNameKey(KeyAscii))
-        return;
-    KeyAscii = 0;
-    platform::MsgBox(message, platform::MsgIcon::Information);
+    auto* box = new platform::RuledTextBox(nameKeyRule, this);
+    platform::Dress(box, name, at, {});
+    connect(box, &platform::RuledTextBox::refused, this, [this, box] { refuse(box); });
+    return box;
+}
+
+void frmTarotFront::refuse(QLineEdit* box)
+{
+    platform::MsgBox(box == txtName ? QStringLiteral("Name cannot contain Numbers and Special Characters")
+                                    : QStringLiteral("Country cannot contain Numbers and Special Characters"),
+                     platform::MsgIcon::Information);
     box->setFocus();
-}
-
-void frmTarotFront::txtName_KeyPress(int& KeyAscii)
-{
-    refuseUnlessNameKey(KeyAscii, txtName, QStringLiteral("Name cannot contain Numbers and Special Characters"));
-}
-
-void frmTarotFront::txtCountry_KeyPress(int& KeyAscii)
-{
-    refuseUnlessNameKey(KeyAscii, txtCountry,
-                        QStringLiteral("Country cannot contain Numbers and Special Characters"));
-}
-
-bool frmTarotFront::filterTyping(QLineEdit* box, QEvent* event)
-{
-    QList<int> codes;
-    QInputMethodEvent* composed = nullptr;
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Alt with a letter or digit is a menu key that found no mnemonic, never a typed character.
-        if (platform::IsCommandChord(*key))
-            return !key->text().isEmpty();
-        codes = KeyPressCodes(key->key(), key->modifiers(), key->text());
-    } else if (event->type() == QEvent::InputMethod) {
-        composed = static_cast<QInputMethodEvent*>(event);
-        codes = CommittedCodes(composed->commitString());
-    }
-    if (codes.isEmpty())
-        return false;
-
-    QString taken;
-    bool refused = false;
-    for (int code : codes) {
-        int keyAscii = code;
-        if (box == txtName)
-            txtName_KeyPress(keyAscii);
-        else
-            txtCountry_KeyPress(keyAscii);
-        if (keyAscii == 0)
-            refused = true;
-        else if (keyAscii >= ' ' && keyAscii != 127)
-            taken += QChar(keyAscii);
-    }
-    if (!refused)
-        return false;
-    // Only what the rule let through reaches the box.
-    if (composed) {
-        QInputMethodEvent replacement(QString(), {});
-        replacement.setCommitString(taken);
-        QCoreApplication::sendEvent(box, &replacement);
-    } else if (!taken.isEmpty()) {
-        box->insert(taken);
-    }
-    return true;
-}
-
-bool frmTarotFront::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtName || watched == txtCountry) {
-        const QEvent::Type t = event->type();
-        if (t == QEvent::KeyPress || t == QEvent::InputMethod)
-            return filterTyping(static_cast<QLineEdit*>(watched), event);
-    }
-    return Form::eventFilter(watched, event);
 }
 
 void frmTarotFront::cmdNext_Click()
 {
+    // Every road into the boxes keeps to their rule; this holds for a road that one day might not.
+    for (platform::RuledTextBox* box : {txtName, txtCountry})
+        if (box->breaches().any()) {
+            refuse(box);
+            return;
+        }
     // Touching the set-up screen loads it when needed, and its load resets the reading's state: it has to
     // happen before the boxes are written.
     frmTarot* setUp = platform::Forms::Get<frmTarot>();

@@ -13,6 +13,8 @@ namespace platform {
 class Label;
 class Clickable;
 class PictureBox;
+class RuledTextBox;
+struct TwRect;
 }
 
 namespace tarot {
@@ -26,9 +28,6 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
-    // KeyAscii is the typed character's code; the handler sets it to 0 when the box must not take it.
-    void txtName_KeyPress(int& KeyAscii);
-    void txtCountry_KeyPress(int& KeyAscii);
     void cmdNext_Click();
     void cmdReset_Click();
     void cmdCancel_Click();
@@ -37,18 +36,17 @@ public:
     void cmdOpen_Click();
     void Label6_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void refuseUnlessNameKey(int& KeyAscii, QLineEdit* box, const QString& message);
-    bool filterTyping(QLineEdit* box, QEvent* event);
+    // A box for the querent's name or country: letters and blanks alone, on every road.
+    platform::RuledTextBox* letterBox(const QString& name, const platform::TwRect& at);
+    // Tells that the box refused characters, and gives it the focus back.
+    void refuse(QLineEdit* box);
     void resetDate();
 
     platform::Label* lblName = nullptr;
-    QLineEdit* txtName = nullptr;
+    platform::RuledTextBox* txtName = nullptr;
     platform::Label* lblCountry = nullptr;
-    QLineEdit* txtCountry = nullptr;
+    platform::RuledTextBox* txtCountry = nullptr;
     platform::Label* lblAge = nullptr;
     QComboBox* cmbDate = nullptr;
     QComboBox* cmbMonth = nullptr;

@@ -160,9 +160,9 @@ frmTarotManual::frmTarotManual() : Form(QString::fromLatin1(kFormName))
     txtDisp->setFocusPolicy(Qt::NoFocus);
 
     // The waiting panel, shown while the reading is being dealt.
-    picMessage = platform::MakePanel(this, QStringLiteral("picMessage"),
-                                     {(kClientWidth - kMessageWidth) / 2.0, (kClientHeight - kMessageHeight) / 2.0,
-                                      kMessageWidth, kMessageHeight});
+    picMessage = platform::MakeNotice(
+        this, QStringLiteral("picMessage"),
+        {(kClientWidth - kMessageWidth) / 2.0, (kClientHeight - kMessageHeight) / 2.0, kMessageWidth, kMessageHeight});
     picMessage->setFrameShape(QFrame::Panel);
     picMessage->setFrameShadow(QFrame::Raised);
     picMessage->setAutoFillBackground(true);
@@ -358,6 +358,14 @@ void frmTarotManual::setPrompt(const QString& text)
 {
     prompt_ = text;
     txtDisp->setPlainText(text);
+    // The prompt box takes no focus, and a screen reader speaks only what happens where the focus is (this
+    // toolkit has no announcement, nor a live region a reader would watch): each back tells the position to
+    // pick as its description, which the reader speaks with the back the focus is on, on every change and
+    // as the focus moves on to the next back after a pick.
+    const QString said = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
+    for (platform::Clickable* back : p)
+        if (back)
+            back->setAccessibleDescription(said);
 }
 
 void frmTarotManual::ShowCardInfo(const QString& position)

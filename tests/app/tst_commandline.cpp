@@ -1,5 +1,6 @@
 // The built program's command line, run as a terminal user runs it: --help and --version answer with no
-// display and nothing of the desktop in the environment; an option the program does not know is refused.
+// display and nothing of the desktop in the environment; an option the program does not know, a word or
+// an option of the toolkit without its value is refused.
 #include "ProbeUser.h"
 #include "TestMain.h"
 
@@ -47,6 +48,16 @@ QProcessEnvironment terminalEnvironment(const QTemporaryDir& home)
     return environment;
 }
 
+// The same where the desktop gives no runtime folder, as on a terminal reached from afar: Qt falls back
+// to one of its own in the temporary folder, which is then a second folder of the test's.
+QProcessEnvironment terminalEnvironment(const QTemporaryDir& home, const QTemporaryDir& temporary)
+{
+    QProcessEnvironment environment = terminalEnvironment(home);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    return environment;
+}
+
 QStringList entries(const QTemporaryDir& folder)
 {
     return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -90,12 +101,23 @@ private slots:
         }
     }
 
-    // --help-all lists the toolkit's options beside the program's own, with no display.
+    // --help-all lists the toolkit's options beside the program's own, with no display, and with no word
+    // of the toolkit's before it, with a runtime folder or without one.
+    void listsTheToolkitsOptionsWithoutADisplay_data()
+    {
+        QTest::addColumn<bool>("runtime");
+        QTest::newRow("with a runtime folder") << true;
+        QTest::newRow("without one") << false;
+    }
     void listsTheToolkitsOptionsWithoutADisplay()
     {
+        QFETCH(bool, runtime);
         QTemporaryDir home;
-        QVERIFY(home.isValid());
-        const Run run = runProgram({QStringLiteral("--help-all")}, terminalEnvironment(home));
+        QTemporaryDir temporary;
+        QVERIFY(home.isValid() && temporary.isValid());
+        const QProcessEnvironment environment =
+            runtime ? terminalEnvironment(home) : terminalEnvironment(home, temporary);
+        const Run run = runProgram({QStringLiteral("--help-all")}, environment);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.err, QString());
         QVERIFY2(run.out.startsWith(QStringLiteral("Usage: " SELVANTHE_RUNTIME_DIR "/selvanthe [options]\n")),
@@ -106,32 +128,67 @@ private slots:
         QCOMPARE(entries(home), QStringList());
     }
 
-    // An option the program does not know is told on the error output and ends it before start-up, with
-    // a display or without one: no window, no lock taken. The toolkit's options beside it are not told.
+    // An option the program does not know, a word where it takes none, or an option of the toolkit
+    // without the value it needs, is told on the error output and ends the program before start-up, with a
+    // display or without one: no window, no lock taken. The toolkit's options beside it are not told, nor
+    // is anything of the toolkit's own said before it, with a runtime folder or without one.
     void refusesAnUnknownOption_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("display"); // on the offscreen platform, or with none at all
+        QTest::addColumn<bool>("runtime"); // the desktop's runtime folder given, or none
         QTest::addColumn<QString>("told");
         const QString colour = QStringLiteral("Selvanthe: Unknown option 'colour'.\n");
         const QString bogus = QStringLiteral("Selvanthe: Unknown option 'bogus'.\n");
-        QTest::newRow("with a display") << QStringList {"--colour", "red"} << true << colour;
-        QTest::newRow("without a display") << QStringList {"--colour", "red"} << false << colour;
-        QTest::newRow("one dash, no display") << QStringList {"-bogus"} << false << bogus;
+        QTest::newRow("with a display") << QStringList {"--colour", "red"} << true << true << colour;
+        QTest::newRow("without a display") << QStringList {"--colour", "red"} << false << true << colour;
+        QTest::newRow("one dash, no display") << QStringList {"-bogus"} << false << true << bogus;
         QTest::newRow("beside the toolkit's options")
-            << QStringList {"-style", "Fusion", "-reverse", "--bogus"} << false << bogus;
+            << QStringList {"-style", "Fusion", "-reverse", "--bogus"} << false << true << bogus;
         QTest::newRow("beside the X11 platform's")
-            << QStringList {"-display", ":9", "-name", "x", "--bogus"} << false << bogus;
-        QTest::newRow("-?") << QStringList {"-?"} << false << QStringLiteral("Selvanthe: Unknown option '?'.\n");
+            << QStringList {"-display", ":9", "-name", "x", "-geometry", "640x480", "--bogus"} << false << true
+            << bogus;
+        QTest::newRow("-?") << QStringList {"-?"} << false << true
+                            << QStringLiteral("Selvanthe: Unknown option '?'.\n");
+        QTest::newRow("without a runtime folder") << QStringList {"--bogus"} << false << false << bogus;
+        QTest::newRow("beside the toolkit's, without a runtime folder")
+            << QStringList {"-style", "Nowhere", "--bogus"} << false << false << bogus;
+
+        const QString extra = QStringLiteral("Selvanthe: Unknown argument 'extra'.\n");
+        QTest::newRow("a word") << QStringList {"extra"} << false << true << extra;
+        QTest::newRow("a word, with a display") << QStringList {"extra"} << true << true << extra;
+        QTest::newRow("a word after the toolkit's options")
+            << QStringList {"-style", "Fusion", "-reverse", "extra"} << false << true << extra;
+        QTest::newRow("a word after the X11 platform's options")
+            << QStringList {"-display", ":9", "extra"} << false << true << extra;
+        QTest::newRow("a word after --") << QStringList {"--", "extra"} << false << true << extra;
+        QTest::newRow("an option's name after --") << QStringList {"-reverse", "--", "--bogus"} << false << true
+                                                   << QStringLiteral("Selvanthe: Unknown argument '--bogus'.\n");
+        QTest::newRow("a word, without a runtime folder") << QStringList {"extra"} << false << false << extra;
+
+        for (const char* option : {"-platform", "--platform", "-style", "--style", "-display", "--display",
+                                   "-qwindowtitle", "--qwindowtitle", "-name"}) {
+            const QString told = QStringLiteral("Selvanthe: Missing value after '%1'.\n").arg(option);
+            QTest::addRow("%s without its value", option) << QStringList {option} << false << true << told;
+            QTest::addRow("%s without its value, after the toolkit's options", option)
+                << QStringList {"-style", "Fusion", "-reverse", option} << false << true << told;
+        }
+        QTest::newRow("-platform without its value, with a display")
+            << QStringList {"-platform"} << true << true
+            << QStringLiteral("Selvanthe: Missing value after '-platform'.\n");
+        QTest::newRow("-style without its value, without a runtime folder")
+            << QStringList {"-style"} << false << false << QStringLiteral("Selvanthe: Missing value after '-style'.\n");
     }
     void refusesAnUnknownOption()
     {
         QFETCH(QStringList, arguments);
         QFETCH(bool, display);
+        QFETCH(bool, runtime);
         QFETCH(QString, told);
         QTemporaryDir home;
-        QVERIFY(home.isValid());
-        QProcessEnvironment environment = terminalEnvironment(home);
+        QTemporaryDir temporary;
+        QVERIFY(home.isValid() && temporary.isValid());
+        QProcessEnvironment environment = runtime ? terminalEnvironment(home) : terminalEnvironment(home, temporary);
         if (display)
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         const Run run = runProgram(arguments, environment);

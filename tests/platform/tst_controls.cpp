@@ -351,26 +351,41 @@ private slots:
         QCOMPARE(clicks, 2);
     }
 
-    // A link shows its caption as written, an ampersand included, and gives it no access key.
+    // A link shows its caption as written, an ampersand included, and gives it no access key. Tab reaches
+    // it and Enter or Space opens it; a click leaves it looking as it did, with no focus frame.
     void linkShowsItsCaptionAsWritten()
     {
         QWidget window;
         window.resize(400, 100);
-        platform::Clickable* link = platform::MakeLink(&window, QStringLiteral("lblLink"), QStringLiteral("Name & link"),
-                                                       {150, 150, 3000, 300}, platform::Verdana(8.25));
+        QPushButton before(QStringLiteral("Before"), &window);
+        platform::Clickable* link =
+            platform::MakeLink(&window, QStringLiteral("lblLink"), QStringLiteral("Name & link"), {150, 450, 3000, 300},
+                               platform::Verdana(8.25));
         int clicks = 0;
         QObject::connect(link, &QAbstractButton::clicked, [&clicks] { ++clicks; });
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(link->text(), QStringLiteral("Name & link"));
         QVERIFY(link->shortcut().isEmpty());
-        QCOMPARE(link->focusPolicy(), Qt::NoFocus);
         QAccessible::setActive(true);
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Link);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Name & link"));
+        const QImage atRest = link->grab().toImage();
         QVERIFY(testing::click(link));
         QCOMPARE(clicks, 1);
+        QVERIFY(!link->hasFocus());
+        QCOMPARE(link->grab().toImage(), atRest);
+        QApplication::setActiveWindow(&window);
+        before.setFocus();
+        QVERIFY(testing::tabTo(link));
+        QVERIFY(link->grab().toImage() != atRest);
+        QTest::keyClick(link, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Space);
+        QCOMPARE(clicks, 3);
+        QVERIFY(testing::tabTo(&before));
+        QCOMPARE(link->grab().toImage(), atRest);
         // It grows to its caption as a label does.
         link->setText(QStringLiteral("Name & link, and a longer caption that needs more room than it had"));
         QCOMPARE(testing::CutCaptions(&window), QStringList());

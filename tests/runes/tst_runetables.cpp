@@ -252,6 +252,36 @@ private slots:
         }
     }
 
+    // A text says each thing once. The words given at a text's opening may say one twice among themselves
+    // ("'hail' with respect to hail stones"), as may Fehu's and Uruz's second paragraphs, whose openings
+    // are given too; the rest of the text says none of them again.
+    void noTextRepeatsAWord_data() { stone_data(); }
+
+    void noTextRepeatsAWord()
+    {
+        QFETCH(int, stone);
+        QFETCH(QString, meaning);
+        QFETCH(QString, reversed);
+        QFETCH(QString, merkstave);
+        QFETCH(int, merkstaveLength);
+        QStringList upright = {meaning};
+        if (stone == Fehu)
+            upright << QStringLiteral("It also increases intuitive abilities");
+        if (stone == Uruz)
+            upright << QStringLiteral("This is the rune of inner strength, harmony and peace.");
+        const int i = StoneTextIndex(stone);
+        const struct {
+            QString text;
+            QStringList given;
+        } facings[] = {{RuneMeaning(i), upright},
+                       {RuneReversed(i), {reversed}},
+                       {RuneMerkstave(i), {merkstaveLength == AsReversed ? reversed : merkstave}}};
+        for (const auto& f : facings) {
+            const QString word = testing::RepeatedWordIn(f.text, f.given);
+            QVERIFY2(word.isEmpty(), qPrintable(QStringLiteral("\"%1\" twice in: %2").arg(word, f.text)));
+        }
+    }
+
     // The program writes American English; the spread descriptions are shown with the stones.
     void noTextUsesBritishSpelling()
     {

@@ -524,6 +524,11 @@ private slots:
         testing::click(testing::control<QCheckBox>(result, "Check1"));
         QCOMPARE(testing::seams().shell->opened, (QStringList{donate, donate}));
         QVERIFY(!testing::control<QCheckBox>(result, "Check1")->isChecked());
+        // Ticked by a screen reader through the bus: the page once more, and the box is empty again.
+        QVERIFY(testing::actAsReader(testing::control<QCheckBox>(result, "Check1"),
+                                     QAccessibleActionInterface::toggleAction()));
+        QCOMPARE(testing::seams().shell->opened, (QStringList {donate, donate, donate}));
+        QVERIFY(!testing::control<QCheckBox>(result, "Check1")->isChecked());
         testing::click(testing::control<platform::Clickable>(result, "Label1"));
         QCOMPARE(testing::seams().shell->opened.last(), shell::PageAddress("home-page"));
     }

@@ -50,19 +50,10 @@ inline frmRunicTarotMain* openTool()
 
 inline int monthPosition(const QString& month) { return runictarot::monthIndex(month); }
 
-// The name put into its box in place of what it held, as the user puts it there: typed. A name the key
-// rule would refuse a character of reaches the box by no input (typing and every paste obey the rule),
-// only as Open puts a name read from a file there: the box is given it straight.
+// The name put into its box in place of what it held, as the user puts it there: typed.
 inline bool enterName(frmRunicTarotMain* m, const QString& name)
 {
-    const bool typeable = std::all_of(name.begin(), name.end(), [](QChar c) {
-        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-               c == QLatin1Char(' ');
-    });
-    if (typeable)
-        return testing::typeInto(testing::control<QLineEdit>(m, "txtName"), name);
-    testing::control<QLineEdit>(m, "txtName")->setText(name);
-    return testing::control<QLineEdit>(m, "txtName")->text() == name;
+    return testing::typeInto(testing::control<QLineEdit>(m, "txtName"), name);
 }
 
 // The name entered, the date picked from the lists with the mouse.
@@ -94,11 +85,20 @@ inline frmRunicTarotDisplay* generate(const QString& name, int day, const QStrin
     return platform::Forms::Peek<frmRunicTarotDisplay>();
 }
 
+// The report of a reading for a name. A name the box refuses a character of reaches no reading by any
+// control (the box keeps to the name rule on every road, and a details file holds no character the
+// stored format cannot): the reading is made for the letters typed, and the name is given to the state
+// straight.
 inline frmRunicTarotSave* openReport(const QString& name, int day, const QString& month, int year)
 {
-    frmRunicTarotDisplay* d = generate(name, day, month, year);
+    const bool typeable = std::all_of(name.begin(), name.end(), [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char(' ');
+    });
+    frmRunicTarotDisplay* d = generate(typeable ? name : QStringLiteral("ANN"), day, month, year);
     if (!d)
         return nullptr;
+    if (!typeable)
+        runes::SetQuerentName(name);
     testing::click(testing::control<QPushButton>(d, "cmdPrint"));
     return platform::Forms::Peek<frmRunicTarotSave>();
 }

@@ -307,7 +307,13 @@ void TestReport::keyboardWorksWhereverTheUserClicks()
     PressesSeen pressed(strip);
     QVERIFY(testing::click(strip, exit->geometry().topLeft() - QPoint(20, 0)));
     QCOMPARE(pressed.count, 1);
+    // Tab still moves the focus: out of the report to the main window's own controls and round again.
+    QWidget* before = QApplication::focusWidget();
+    QVERIFY(before);
+    QVERIFY(testing::key(Qt::Key_Tab));
     QVERIFY(QApplication::focusWidget());
+    QVERIFY(QApplication::focusWidget() != before);
+    QVERIFY(testing::tabTo(exit));
     QVERIFY(testing::tabTo(testing::control<runictarot::GuardedTextBox>(report, "RTB")));
     QVERIFY(testing::key(Qt::Key_Escape));
     QVERIFY(!platform::Forms::Peek<frmRunicTarotSave>());

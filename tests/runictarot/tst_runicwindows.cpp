@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -148,6 +149,8 @@ private slots:
     void nameKeys();
     void nameRoads_data();
     void nameRoads();
+    void generateChecksTheNameAgain_data();
+    void generateChecksTheNameAgain();
     void readingOfEverySign_data();
     void readingOfEverySign();
     void freshReadingWindow();
@@ -155,6 +158,7 @@ private slots:
 
     void openFile_data();
     void openFile();
+    void openedNameMeetsTheRuleOnceChanged();
     void openRefusesAndChangesNothing_data();
     void openRefusesAndChangesNothing();
     void openRefusesSpecialFilesAtOnce_data();
@@ -389,10 +393,11 @@ void TestRunicWindows::nameKeys()
     }
 }
 
-// Every road by which text comes into the name box meets the name rule: pasted text by Shift+Insert, the
-// box's own menu and the middle button (where the desktop has a selection) is taken as the rule takes
-// typed letters, its refused characters left out and told once; a paste longer than the box holds is told
-// and left out; a character the keyboard sends in two code units is refused once.
+// Every road by which text comes into the name box meets the name rule: text pasted by Shift+Insert, the
+// box's own menu and the middle button (where the desktop has a selection), dropped on it, composed, or
+// inserted or set by a screen reader through the accessibility bus is taken as the rule takes typed
+// letters, its refused characters left out and told once; a change that would make the name longer than
+// the box holds is told and left out; a character the keyboard sends in two code units is refused once.
 void TestRunicWindows::nameRoads_data()
 {
     QTest::addColumn<QSize>("screen");
@@ -402,6 +407,7 @@ void TestRunicWindows::nameRoads_data()
     QTest::addColumn<QString>("message");  // empty: none
     const QString alphabet = QStringLiteral("Please Enter Only Alphabet !");
     const QString tooLong = QStringLiteral("Please Enter A Name Of At Most 255 Letters !");
+    const QString marked = QStringLiteral("Al1ce\u2713 <b>x</b>");
     struct Road {
         const char* name;
         QString road, text, after, message;
@@ -418,6 +424,18 @@ void TestRunicWindows::nameRoads_data()
          alphabet + QLatin1Char('\n') + tooLong},
         {"as long as it holds", "shift+insert", QString(255, QLatin1Char('a')), QString(255, QLatin1Char('A')), ""},
         {"emoji typed", "type", QString::fromUtf8("\xF0\x9F\x98\x80"), "", alphabet},
+        {"composed", "compose", QStringLiteral("a\u00e8b"), "AB", alphabet},
+        {"drop", "drop", "eve lee", "EVE LEE", ""},
+        {"drop, refused characters", "drop", "ann7;", "ANN", alphabet},
+        {"drop, too long", "drop", QString(256, QLatin1Char('b')), "", tooLong},
+        {"screen reader inserts", "insert", "ann", "ANN", ""},
+        {"screen reader inserts refused characters", "insert", marked, "ALCE BXB", alphabet},
+        {"screen reader replaces", "replace", "o0o", "ZOOD", alphabet},
+        {"screen reader sets the value", "value", marked, "ALCE BXB", alphabet},
+        {"screen reader inserts too much", "insert", QString(256, QLatin1Char('a')), "", tooLong},
+        {"screen reader sets too long a value, refused characters", "value",
+         QString(250, QLatin1Char('a')) + QStringLiteral("1;2") + QString(6, QLatin1Char('b')), "",
+         alphabet + QLatin1Char('\n') + tooLong},
     };
     for (QSize s : testing::SmallScreenSizes())
         for (const Road& r : roads)
@@ -460,6 +478,22 @@ void TestRunicWindows::nameRoads()
             QSKIP("this desktop has no selection to paste with the middle button");
         QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
         QVERIFY(testing::click(testing::control<QLineEdit>(m, "txtName"), Qt::MiddleButton));
+    } else if (road == QLatin1String("compose")) {
+        QInputMethodEvent composed(QString(), {});
+        composed.setCommitString(text);
+        QApplication::sendEvent(testing::control<QLineEdit>(m, "txtName"), &composed);
+    } else if (road == QLatin1String("drop")) {
+        QVERIFY(testing::dropText(testing::control<QLineEdit>(m, "txtName"), text));
+    } else if (road == QLatin1String("insert")) {
+        QVERIFY(testing::editableText(testing::control<QLineEdit>(m, "txtName")));
+        testing::editableText(testing::control<QLineEdit>(m, "txtName"))->insertText(0, text);
+    } else if (road == QLatin1String("replace")) {
+        // The screen reader puts its text in place of the middle of a name typed before.
+        QVERIFY(testing::type(QStringLiteral("zed")));
+        QVERIFY(testing::editableText(testing::control<QLineEdit>(m, "txtName")));
+        testing::editableText(testing::control<QLineEdit>(m, "txtName"))->replaceText(1, 2, text);
+    } else if (road == QLatin1String("value")) {
+        QVERIFY(testing::setValueOnBus(testing::control<QLineEdit>(m, "txtName"), text));
     } else {
         // As the keyboard sends a character beyond the basic plane: one key, two code units.
         QTest::sendKeyEvent(QTest::Click, testing::control<QLineEdit>(m, "txtName"), Qt::Key_unknown, text,
@@ -470,6 +504,39 @@ void TestRunicWindows::nameRoads()
     for (const testing::ShownMessage& s : testing::seams().messages->shown)
         shown << s.text;
     QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+}
+
+// Generate checks the name against the rule once more, for a road into the box that might one day pass
+// its rule by (modelled here by taking the rule off the box): such a name is told, and nothing is stored.
+void TestRunicWindows::generateChecksTheNameAgain_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    const QString alphabet = QStringLiteral("Please Enter Only Alphabet !");
+    QTest::newRow("a digit") << "AL1CE" << alphabet;
+    QTest::newRow("small letters") << "ann" << alphabet;
+    QTest::newRow("too long") << QString(256, QLatin1Char('A'))
+                              << QStringLiteral("Please Enter A Name Of At Most 255 Letters !");
+}
+
+void TestRunicWindows::generateChecksTheNameAgain()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    frmRunicTarotMain* m = openTool();
+    QVERIFY(m);
+    runes::SetQuerentName(QStringLiteral("EARLIER"));
+    auto* box = testing::control<QLineEdit>(m, "txtName");
+    box->setValidator(nullptr);
+    box->setText(name);
+    testing::click(testing::control<QPushButton>(m, "cmdRunicAstrology"));
+    QCOMPARE(messageTexts(), message);
+    QCOMPARE(testing::seams().messages->shown[0].icon, platform::MsgIcon::Information);
+    QCOMPARE(m->focusWidget(), static_cast<QWidget*>(box));
+    QCOMPARE(runes::QuerentName(), QStringLiteral("EARLIER"));
+    QCOMPARE(State().SunSign, QString());
+    QVERIFY(m->isVisible());
+    QVERIFY(!platform::Forms::Peek<frmRunicTarotDisplay>());
 }
 
 void TestRunicWindows::readingOfEverySign_data()
@@ -654,6 +721,39 @@ void TestRunicWindows::openFile()
     QVERIFY(platform::Forms::Peek<frmRunicTarotDisplay>());
     QVERIFY(platform::Forms::Peek<frmRunicTarotDisplay>()->isVisible());
     QVERIFY(!m->isVisible());
+}
+
+// A name Open read stays as the file holds it, and Generate takes it so, again and again; once the user
+// changes it, the whole name meets the rule as typed text does.
+void TestRunicWindows::openedNameMeetsTheRuleOnceChanged()
+{
+    const QString path = dir.filePath(QStringLiteral("marked.brn"));
+    QCOMPARE(runictarot::saveDetailsFile(path, {QStringLiteral("Ann-Marie 2"), 7, "May", 1990}),
+             runictarot::SaveResult::Saved);
+    frmRunicTarotMain* m = openTool();
+    QVERIFY(m);
+    testing::seams().files->answers.enqueue(path);
+    testing::click(testing::control<QPushButton>(m, "cmdOpen"));
+    QCOMPARE(messageTexts(), QString());
+    QCOMPARE(runes::QuerentName(), QStringLiteral("Ann-Marie 2"));
+
+    frmRunicTarotDisplay* d = platform::Forms::Peek<frmRunicTarotDisplay>();
+    QVERIFY(d);
+    testing::click(testing::control<QPushButton>(d, "cmdBack"));
+    QVERIFY(m->isVisible());
+    runes::SetQuerentName(QString());
+    testing::click(testing::control<QPushButton>(m, "cmdRunicAstrology"));
+    QCOMPARE(messageTexts(), QString());
+    QCOMPARE(runes::QuerentName(), QStringLiteral("Ann-Marie 2"));
+
+    d = platform::Forms::Peek<frmRunicTarotDisplay>();
+    QVERIFY(d);
+    testing::click(testing::control<QPushButton>(d, "cmdBack"));
+    testing::clickInto(testing::control<QLineEdit>(m, "txtName"));
+    QVERIFY(testing::key(Qt::Key_End));
+    QVERIFY(testing::type(QStringLiteral("e")));
+    QCOMPARE(testing::control<QLineEdit>(m, "txtName")->text(), QStringLiteral("ANNMARIE E"));
+    QCOMPARE(messageTexts(), QStringLiteral("Please Enter Only Alphabet !"));
 }
 
 void TestRunicWindows::openRefusesAndChangesNothing_data()

@@ -265,7 +265,7 @@ void TestSignTable::reading_data()
         {"Raidho", "Rhythm, Movement, Travel, Spiritual", "Raidha, Rad, Raid", "Bright Red", "Forseti", "Hierophant",
          "Jupiter"},
         jupiter, {9, 6, 4, 10}, {"raidho", "6Hierophant.jpg", "mannaz.jpg", "10Magician.jpg"},
-        {own("This rune represents the 'wheel of life'. It", "rune of the rider and the road",
+        {own("This rune represents the 'wheel of life'. It", "belongs to the rider and the wagon",
              "the road will take you where you need to be."),
          card(12, "You may be more worried about your social"),
          rune(runes::Mannaz, "This is the 'man' rune, as an individual"),
@@ -274,7 +274,7 @@ void TestSignTable::reading_data()
         {"Nauthiz", "Need, Help, Resistance, Love", "Noicz, Naud, Naudr, Nied", "Black", "Nornir,Etins", "Devil",
          "Saturn"},
         saturn, {10, 2, 5, 16}, {"nauthiz", "2Devil.jpg", "perthro.jpg", "16WheelOfFortune.jpg"},
-        {own("This is the 'need' rune. It also is", "rune of the need-fire",
+        {own("This is the 'need' rune. It also is", "fire kindled by friction",
              "love will show itself, and help will come."),
          card(8, "Your dark side may be trying to take"), rune(runes::Perthro, "This means a sudden dash of luck. It"),
          card(21, "You may have some special gains. Your destiny")});
@@ -339,6 +339,9 @@ void TestSignTable::reading()
             QVERIFY2(gotTexts[i].contains(phrase), qPrintable(QStringLiteral("\"%1\" is not in: %2").arg(phrase, gotTexts[i])));
             const QStringList others = testing::OtherTextsWith(phrase, gotTexts[i]);
             QVERIFY2(others.isEmpty(), qPrintable(QStringLiteral("\"%1\" also in %2").arg(phrase, others.join(", "))));
+            // It says each thing once, but for what its given opening says.
+            const QString word = testing::RepeatedWordIn(gotTexts[i], {QString::fromLatin1(e.opening)});
+            QVERIFY2(word.isEmpty(), qPrintable(QStringLiteral("\"%1\" twice in: %2").arg(word, gotTexts[i])));
         }
     }
 }

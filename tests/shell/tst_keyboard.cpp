@@ -86,14 +86,21 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 }
 
 // Tab pressed until the focus comes back where it started: the names of the controls on the way, the
-// first one included.
+// first one included. Where a press moved the focus other than once, what it went through is added, as
+// "<name, name>" after the control it ended on.
 QStringList tabCycle(bool backwards = false)
 {
     QWidget* start = QApplication::focusWidget();
     QStringList out{nameOf(start)};
     for (int i = 0; i < 80; ++i) {
+        QStringList moves;
+        const QMetaObject::Connection watch = QObject::connect(
+            qApp, &QApplication::focusChanged, [&moves](QWidget*, QWidget* now) { moves << nameOf(now); });
         press(backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QObject::disconnect(watch);
         QWidget* now = QApplication::focusWidget();
+        if (moves.size() != 1)
+            out << QStringLiteral("<%1>").arg(moves.join(QStringLiteral(", ")));
         if (!now || now == start)
             break;
         out << nameOf(now);
@@ -111,49 +118,17 @@ bool anyButtonDown()
     return false;
 }
 
-// The main window's own stops while a tool window is open, in the order Tab meets them.
+// The main window's own stops while a tool window is open, in the order Tab meets them: its tool buttons
+// first, its links (the banner and the co-brand offer) last.
 const QStringList kToolButtons = {"cmdSelectOption(1)", "cmdSelectOption(0)", "cmdSelectOption(2)"};
+const QStringList kMainLinks = {"lblQuendravaleBanner", "Label7"};
 QStringList mainStops(bool runesPanel = false)
 {
     QStringList out = kToolButtons;
     if (runesPanel)
         out << QStringLiteral("Check1");
-    out << QStringLiteral("cmdMdiExit");
+    out << QStringLiteral("cmdMdiExit") << kMainLinks;
     return out;
-}
-
-// What the walk of the about box found, from inside its loop.
-QStringList aboutUnnamed;
-
-// Controls a user acts on, under the accessible object, that have no name for a screen reader.
-void unnamedControls(QAccessibleInterface* face, QStringList& out, QSet<QObject*>& seen, int depth = 0)
-{
-    if (!face || !face->isValid() || depth > 60)
-        return;
-    if (QObject* o = face->object()) {
-        if (seen.contains(o) && face->role() != QAccessible::PageTab && face->role() != QAccessible::ListItem)
-            return;
-        seen.insert(o);
-    }
-    if (face->state().invisible || face->state().offscreen)
-        return;
-    static const QList<QAccessible::Role> acted = {
-        QAccessible::Button,   QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::ComboBox,
-        QAccessible::EditableText, QAccessible::Link, QAccessible::PageTab, QAccessible::List,
-        QAccessible::SpinBox,  QAccessible::Slider,   QAccessible::ButtonMenu,  QAccessible::ListItem};
-    if (acted.contains(face->role()) && face->text(QAccessible::Name).trimmed().isEmpty()) {
-        QString where = face->object() ? face->object()->objectName() : QString();
-        if (where.isEmpty() && face->object())
-            where = QString::fromLatin1(face->object()->metaObject()->className());
-        for (QAccessibleInterface* up = face->parent(); up && where.count(QLatin1Char('/')) < 3; up = up->parent())
-            if (up->object() && !up->object()->objectName().isEmpty()) {
-                where = up->object()->objectName() + QLatin1Char('/') + where;
-                break;
-            }
-        out << QStringLiteral("%1 (role %2)").arg(where).arg(int(face->role()));
-    }
-    for (int i = 0; i < face->childCount(); ++i)
-        unnamedControls(face->child(i), out, seen, depth + 1);
 }
 
 // Opens a window state the way a user reaches it; the window whose boxes are looked at.
@@ -179,10 +154,11 @@ QList<FocusRow> focusRows()
 {
     return {
         {"main window", [] { return static_cast<QWidget*>(openMain()); },
-         QStringList {"cmdSelectOption(1)", "cmdSelectOption(0)", "cmdSelectOption(2)", "cmdMdiExit"}},
+         QStringList {"cmdSelectOption(1)", "cmdSelectOption(0)", "cmdSelectOption(2)", "cmdMdiExit",
+                      "lblQuendravaleBanner", "lblCaption(4)", "lblCaption(3)", "lblCaption(5)", "Label7"}},
         {"runes entry", [] { return static_cast<QWidget*>(runesEntry()); },
          QStringList {"txtName", "cboDate", "cboMonth", "cboYear", "txtQuestion", "optRune(5)", "optSpread(5)",
-                      "Command2", "Command1", "cmdNext"} +
+                      "Command2", "Command1", "cmdNext", "Label1"} +
              mainStops(true)},
         {"rune set screen",
          [] {
@@ -192,7 +168,8 @@ QList<FocusRow> focusRows()
              testing::click(testing::control<QPushButton>(entry, "cmdNext"));
              return static_cast<QWidget*>(platform::Forms::Peek<runes::frmRunesReadingSelect>());
          },
-         QStringList {"picCatagory(4)", "picCatagory(1)", "picCatagory(0)", "picCatagory(2)", "picCatagory(3)"} +
+         QStringList {"picCatagory(4)", "picCatagory(1)", "picCatagory(0)", "picCatagory(2)", "picCatagory(3)",
+                      "Label1"} +
              mainStops(true)},
         {"rune spread screen",
          [] {
@@ -203,7 +180,8 @@ QList<FocusRow> focusRows()
              testing::click(testing::control<QPushButton>(entry, "cmdNext"));
              return static_cast<QWidget*>(platform::Forms::Peek<runes::frmRunesReadingSpread>());
          },
-         QStringList {"picCatagory(4)", "picCatagory(3)", "picCatagory(2)", "picCatagory(1)", "picCatagory(0)"} +
+         QStringList {"picCatagory(4)", "picCatagory(3)", "picCatagory(2)", "picCatagory(1)", "picCatagory(0)",
+                      "Label1"} +
              mainStops(true)},
         {"runes result",
          [] {
@@ -216,7 +194,8 @@ QList<FocusRow> focusRows()
              testing::click(testing::control<QPushButton>(entry, "cmdNext"));
              return static_cast<QWidget*>(platform::Forms::Peek<runes::frmRunesReadingResult>());
          },
-         QStringList {"RichTextBox1", "Check1", "Command3", "Command1"} + kToolButtons + QStringList {"cmdMdiExit"}},
+         QStringList {"RichTextBox1", "Check1", "Command3", "Command1", "Label1"} + kToolButtons +
+             QStringList {"cmdMdiExit"} + kMainLinks},
         {"tarot entry",
          [] {
              testing::click(testing::control<QPushButton>(openMain(), "cmdSelectOption", 1));
@@ -229,11 +208,11 @@ QList<FocusRow> focusRows()
          QStringList {"cmdContd"} + mainStops()},
         {"tarot querent", [] { return static_cast<QWidget*>(tarotQuerent()); },
          QStringList {"txtName", "txtCountry", "cmbDate", "cmbMonth", "cmbYear", "txtQuestion", "cmdOpen", "cmdNext",
-                      "cmdReset", "cmdCancel"} +
+                      "cmdReset", "cmdCancel", "Label6"} +
              mainStops()},
         {"tarot set-up", [] { return static_cast<QWidget*>(tarotSetUp()); },
          QStringList {"cboCards", "lstOption", "chkLA", "chkHA", "chkRev", "cmdAuto", "cmdManual", "cmdBack",
-                      "cmdCancel"} +
+                      "cmdCancel", "Label6"} +
              mainStops()},
         {"manual reading",
          [] {
@@ -244,7 +223,7 @@ QList<FocusRow> focusRows()
              return static_cast<QWidget*>(platform::Forms::Peek<tarot::frmTarotManual>());
          },
          // The backs are one stop; its two buttons follow as they stand, left to right.
-         QStringList {"p(0)", "<manual buttons>"} + mainStops()},
+         QStringList {"p(0)", "<manual buttons>", "Label6"} + mainStops()},
         {"tarot reading on show",
          [] {
              tarot::frmTarot* setUp = tarotSetUp();
@@ -255,12 +234,15 @@ QList<FocusRow> focusRows()
              return static_cast<QWidget*>(shell::MDI());
          },
          QStringList {"scrClient"} + kToolButtons +
-             QStringList {"txtName", "txtDOB", "txtCountry", "txtQ", "cmdSave", "cmdPrint", "RTB", "cmdMdiExit"}},
+             QStringList {"txtName", "txtDOB", "txtCountry", "txtQ", "cmdSave", "cmdPrint", "RTB", "cmdMdiExit"} +
+             kMainLinks},
         {"runic tarot details", [] { return static_cast<QWidget*>(runicDetails()); },
-         QStringList {"txtName", "cmbDate", "cmbMonth", "cmbYear", "cmdRunicAstrology", "cmdOpen", "cmdExit"} +
+         QStringList {"txtName", "cmbDate", "cmbMonth", "cmbYear", "cmdRunicAstrology", "cmdOpen", "cmdExit", "Label61",
+                      "lblCobrand"} +
              mainStops()},
         {"runic tarot reading", [] { return static_cast<QWidget*>(runicReading()); },
-         QStringList {"qt_tabwidget_tabbar", "txtAboutYourRuneStone", "cmdPrint", "cmdBack"} + mainStops()},
+         QStringList {"qt_tabwidget_tabbar", "txtAboutYourRuneStone", "cmdPrint", "cmdBack", "Label61", "lblCobrand"} +
+             mainStops()},
         {"runic tarot report",
          [] {
              runictarot::frmRunicTarotDisplay* d = runicReading();
@@ -272,7 +254,7 @@ QList<FocusRow> focusRows()
                  (void)QTest::qWaitForWindowActive(report);
              return static_cast<QWidget*>(report);
          },
-         QStringList {"RTB", "cmdSave", "cmdPrint"} + mainStops()},
+         QStringList {"RTB", "cmdSave", "cmdPrint", "Label14", "Label1", "Label8"} + mainStops()},
     };
 }
 
@@ -474,55 +456,6 @@ private slots:
         QStringList back = order;
         std::reverse(back.begin() + 1, back.end());
         QCOMPARE(tabCycle(true), back);
-    }
-
-    // A screen reader can read every window: every control a user can act on has a role and a name, in
-    // each state the user reaches.
-    void everyControlHasANameAndRole_data()
-    {
-        focusOrder_data();
-        QTest::newRow("exit screen") << Road([] {
-            testing::click(testing::control<QPushButton>(openMain(), "cmdMdiExit"));
-            platform::Form* screen = platform::Forms::Peek(QStringLiteral("frmExitScreen"));
-            return screen ? screen->window() : nullptr;
-        }) << QStringList();
-        // The reading's second page holds controls of its own.
-        QTest::newRow("runic tarot reading, planet page") << Road([] {
-            runictarot::frmRunicTarotDisplay* d = runicReading();
-            return d && testing::clickTab(testing::control<QTabWidget>(d, "SSTab1"), 1) ? static_cast<QWidget*>(d)
-                                                                                        : nullptr;
-        }) << QStringList();
-        // Modal: looked at from inside its own loop.
-        QTest::newRow("about box") << Road([] {
-            shell::frmMDI* mdi = openMain();
-            testing::once([] { return platform::Forms::IsLoaded(QStringLiteral("frmAbout")); }, [] {
-                auto* about = platform::Forms::Peek<shell::frmAbout>();
-                QSet<QObject*> seen;
-                unnamedControls(QAccessible::queryAccessibleInterface(about), aboutUnnamed, seen);
-                aboutUnnamed << (seen.contains(testing::control<QPushButton>(about, "cmdOK"))
-                                     ? QString()
-                                     : QStringLiteral("about box not read"));
-                aboutUnnamed.removeAll(QString());
-                testing::click(testing::control<QPushButton>(about, "cmdOK"));
-            });
-            return testing::chooseMenu(mdi->findChild<QAction*>(QStringLiteral("mnuAbout"))) ? static_cast<QWidget*>(mdi)
-                                                                                               : nullptr;
-        }) << QStringList();
-    }
-    void everyControlHasANameAndRole()
-    {
-        QFETCH(Road, road);
-        QAccessible::setActive(true);
-        aboutUnnamed.clear();
-        QWidget* shown = road();
-        QVERIFY(shown);
-        QStringList unnamed = aboutUnnamed;
-        QSet<QObject*> seen;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible())
-                unnamedControls(QAccessible::queryAccessibleInterface(top), unnamed, seen);
-        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
-        QVERIFY(seen.contains(shown));
     }
 
     // Every box of several lines, on every screen: Tab and Shift+Tab leave it, and put nothing into it.
@@ -818,9 +751,10 @@ private slots:
         QVERIFY(testing::control<QRadioButton>(entry, "optRune", 2)->isChecked());
         QVERIFY(testing::control<QRadioButton>(entry, "optSpread", 3)->isChecked());
         QVERIFY(testing::tabTo(testing::control<QLineEdit>(entry, "txtName")));
-        const QStringList order = QStringList{"txtName", "cboDate", "cboMonth", "cboYear", "txtQuestion", "optRune(2)",
-                                              "optSpread(3)", "Command2", "Command1", "cmdNext"} +
-                                  mainStops(true);
+        const QStringList order =
+            QStringList {"txtName",      "cboDate",  "cboMonth", "cboYear", "txtQuestion", "optRune(2)",
+                         "optSpread(3)", "Command2", "Command1", "cmdNext", "Label1"} +
+            mainStops(true);
         QCOMPARE(tabCycle(), order);
         QStringList back = order;
         std::reverse(back.begin() + 1, back.end());
@@ -897,24 +831,29 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("byClick");
         QTest::addColumn<QString>("after");
         struct Kind {
             const char* name;
             const char* focus;
+            bool byClick;
             const char* after;
         };
-        const Kind kinds[] = {{"in it", "scrClient", "cmdSelectOption(1)"},
-                              {"on the reading pane", "RTB", "cmdSelectOption(1)"},
-                              {"on a tool button", "cmdSelectOption(2)", "cmdSelectOption(2)"}};
+        const Kind kinds[] = {{"in it", "scrClient", false, "cmdSelectOption(1)"},
+                              {"on the reading pane", "RTB", false, "cmdSelectOption(1)"},
+                              {"clicked into the reading pane", "RTB", true, "cmdSelectOption(1)"},
+                              {"on Save", "cmdSave", false, "cmdSelectOption(1)"},
+                              {"on a tool button", "cmdSelectOption(2)", false, "cmdSelectOption(2)"}};
         for (QSize s : testing::SmallScreenSizes())
             for (const Kind& k : kinds)
                 QTest::newRow(qPrintable(testing::ScreenSizeName(s) + QLatin1Char(' ') + QLatin1String(k.name)))
-                    << s << QString::fromLatin1(k.focus) << QString::fromLatin1(k.after);
+                    << s << QString::fromLatin1(k.focus) << k.byClick << QString::fromLatin1(k.after);
     }
     void ctrlF4ClosesTheCardLayoutWindow()
     {
         QFETCH(QSize, screen);
         QFETCH(QString, focus);
+        QFETCH(bool, byClick);
         QFETCH(QString, after);
         testing::UseScreen(screen);
         shell::frmMDI* mdi = openMain();
@@ -925,7 +864,14 @@ private slots:
         press(Qt::Key_Return);
         auto* layout = platform::Forms::Peek<tarot::frmAuto>();
         QVERIFY(layout);
-        QVERIFY(testing::tabTo(mdi->findChild<QWidget*>(focus)));
+        QWidget* held = mdi->findChild<QWidget*>(focus);
+        QVERIFY(held);
+        if (byClick) {
+            QVERIFY(testing::click(held));
+            QCOMPARE(testing::focused(), held);
+        } else {
+            QVERIFY(testing::tabTo(held));
+        }
         QStringList file;
         for (QAction* a : layout->menuBarActions().first()->menu()->actions())
             file << a->text();

@@ -4,8 +4,11 @@
 #include "runictarot/SignTable.h"
 #include "tarot/CardTable.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace testing {
 
@@ -92,12 +95,25 @@ const char* const kStockTurns[] = {
     R"(\bthe (other|kinder|darker|brighter) (face|side) of\b)",
     // a sentence offering the other reading ("Or ..."), or hedging ("Perhaps ...")
     R"((^|[.?!] )(or|perhaps)\b)",
+    // the other reading in other words: "A lack of discipline can be the trouble too", "Giving too much can
+    // drain you as well", "Beware, too, of a trickster" (a "too" that closes no clause, as in "may lean on
+    // you too heavily", and "be kind as well as clever" pass), "On the other hand, fear may stop you", "Too
+    // much aggression is one danger; handing control to others is the other", "Do not be foolish, but do
+    // not be frozen either"
+    R"(\b(can|could|may|might|beware)\b[^.;:?!]*\b(too|as well)(?=[,.;:?!]))",
+    R"(\bon the other hand\b)",
+    R"(\b(is|are) one (danger|trap|risk|extreme)\b)",
+    R"(\beither\.)",
 };
 
 // The moulds the court cards' texts fell into, read sixteen in a row.
 const char* const kCourtFormulas[] = {
     // a helper sketched by one formula: "A kind, wise man may offer help", "A domineering woman may ..."
     R"(\ban? ([a-z-]+,? )*(man|woman|person|newcomer|professional)\b[^.]* may\b)",
+    // the same formula on any noun at a sentence's opening: "A restless lover may not stay"
+    R"((^|[.?!;:] )an? ([a-z-]+,? ){1,4}may\b)",
+    // and on no noun at all: "Someone near you may be rude and pushy"
+    R"((^|[.?!;:] )(someone|somebody)\b[^.?!;:]* may\b)",
 };
 const char* const kCourtReversalFormulas[] = {
     // a reversal opening on a pair of faults: "Greed or stubbornness may take over"
@@ -153,6 +169,104 @@ QString CourtFormulaIn(const QString& text, bool reversed)
     static const QList<QRegularExpression> reversal = Compile(kCourtReversalFormulas);
     const QString found = FirstMatch(patterns, text);
     return found.isEmpty() && reversed ? FirstMatch(reversal, text) : found;
+}
+
+namespace {
+
+// The words a text may say as often as it needs: they carry its grammar, not its matter. Reflexives are
+// not among them: "yourself" bears the stress of the advice it closes ("Trust yourself"), and said twice
+// in one text it reads as the repeat it is.
+const QSet<QString>& FunctionWords()
+{
+    static const QSet<QString> words = [] {
+        const char* const list =
+            // articles, determiners and quantifiers
+            "a an the this that these those all any each every some both either neither no other others another such "
+            "own same few less least more most much many one ones "
+            // personal, possessive, relative and indefinite pronouns
+            "i me my mine you your yours he him his she her hers it its we us our ours they them their theirs "
+            "who whom whose which what whatever whoever someone somebody something anyone anybody anything "
+            "everyone everybody everything nothing nobody none "
+            // auxiliaries and modals
+            "be am is are was were been being have has had having do does did done doing will would shall "
+            "should may might must can could "
+            // prepositions
+            "of in on at to for from by with without about into onto out over under up down off through "
+            "between among around after before against along across behind beyond upon within toward like "
+            // conjunctions and connectives
+            "and or but nor so yet if then than as because while when whenever where wherever until unless "
+            "though although whether "
+            // negation, and the adverbs of degree, focus and time that lean on another word
+            "not too also only just even still now very there here how why";
+        QSet<QString> set;
+        for (const QString& w : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            set.insert(w);
+        return set;
+    }();
+    return words;
+}
+
+struct Word {
+    QString text;
+    qsizetype at;
+};
+
+QList<Word> WordsOf(const QString& text)
+{
+    static const QRegularExpression letters(QStringLiteral("[a-z]+"));
+    QList<Word> words;
+    const QString lower = text.toLower();
+    for (auto it = letters.globalMatch(lower); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        // The "s" of a possessive or a stray letter is no word of its own.
+        if (m.capturedLength() > 1)
+            words.append({m.captured(0), m.capturedStart()});
+    }
+    return words;
+}
+
+} // namespace
+
+QString RepeatedWordIn(const QString& text, const QStringList& given)
+{
+    QList<bool> fixed(text.size(), false);
+    for (const QString& part : given) {
+        const qsizetype at = text.indexOf(part);
+        for (qsizetype i = at; at >= 0 && i < at + part.size(); ++i)
+            fixed[i] = true;
+    }
+    const QList<Word> words = WordsOf(text);
+    QSet<QString> present;
+    for (const Word& w : words)
+        present.insert(w.text);
+    // "news" is no plural of "new".
+    auto stem = [&](const QString& w) {
+        if (w == QLatin1String("news"))
+            return w;
+        for (const QLatin1String ending : {QLatin1String("s"), QLatin1String("es")}) {
+            const QString bare = w.chopped(std::min(ending.size(), w.size()));
+            if (w.endsWith(ending) && bare.size() > 2 && present.contains(bare))
+                return bare;
+        }
+        return w;
+    };
+    QHash<QString, int> all, outsideGiven;
+    QStringList order;
+    for (const Word& w : words) {
+        if (FunctionWords().contains(w.text))
+            continue;
+        const QString key = stem(w.text);
+        if (!all.contains(key))
+            order.append(key);
+        ++all[key];
+        if (!fixed[w.at])
+            ++outsideGiven[key];
+    }
+    for (const QString& key : order) {
+        if (all.value(key) > 1 && outsideGiven.value(key) > 0)
+            return key;
+    }
+    return {};
 }
 
 QList<Interpretation> AllInterpretations()

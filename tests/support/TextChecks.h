@@ -19,17 +19,27 @@ QString PictureWordIn(const QString& text);
 // listed: "realistic", "called" or "surprise" pass.
 QString BritishSpellingIn(const QString& text);
 
-// The stock turns a text was caught leaning on when the texts were last read in a row, each in place of
-// saying what its own card or stone means: the other reading tacked on ("Beware the opposite trap as
-// well", "The opposite can happen too"), the card spoken of in place of the querent ("this reversal",
-// "the other face of this card"), a sentence that opens on "Or" or "Perhaps". Returns the first found in
-// text, or an empty string.
+// The stock turns a text was caught leaning on when the texts were read in a row, each in place of saying
+// what its own card or stone means: the other reading tacked on ("Beware the opposite trap as well", "The
+// opposite can happen too") or told in other words ("A lack of discipline can be the trouble too", "On
+// the other hand", "Do not be foolish, but do not be frozen either"), the card spoken of in place of the
+// querent ("this reversal", "the other face of this card"), a sentence that opens on "Or" or "Perhaps".
+// Returns the first found in text, or an empty string.
 QString StockTurnIn(const QString& text);
 
-// The moulds the sixteen court cards' texts fell into: a helper sketched by one formula ("A kind, wise
-// man may offer help"), and a reversal that opens on a pair of faults ("Greed or stubbornness may ...").
-// Returns the first found in a court card's text, or an empty string.
+// The moulds the sixteen court cards' texts fell into: a person sketched by one formula ("A kind, wise
+// man may offer help", "A restless lover may not stay", "Someone may lean on you"), and a reversal that
+// opens on a pair of faults ("Greed or stubbornness may ..."). Returns the first found in a court card's
+// text, or an empty string.
 QString CourtFormulaIn(const QString& text, bool reversed);
+
+// A text says each thing once: returns the first content word that text says twice ("feelings" in "Keep
+// your head when feelings run high ... do not let feelings steer you"), or an empty string. Function words
+// (articles, pronouns, auxiliaries, prepositions, conjunctions and the like) may recur; a word and its
+// form with -s or -es count as one ("promise", "promises"). The words of `given`, the parts of text that
+// are fixed as they stand, may repeat among themselves (a rune's given opening "This rune means 'hail'
+// with respect to hail stones"), but a word of theirs said once more in the rest of text is caught.
+QString RepeatedWordIn(const QString& text, const QStringList& given = {});
 
 struct Interpretation {
     QString where; // "The Fool reversed", "rune Isa merkstave", "runic tarot Aries rune"

@@ -5,6 +5,8 @@
 #include "platform/Controls.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -163,6 +166,55 @@ inline bool mouseAt(QWidget* control, QTest::MouseAction action, Qt::MouseButton
     if (!window)
         return false;
     QTest::mouseEvent(action, window, button, modifiers, window->mapFromGlobal(global));
+    return true;
+}
+
+// Text dragged from another program and let go at a place of a control (its middle by default), handed
+// to the window the desktop shows there as the window system hands a drag over: it comes in at that
+// place, and is let go there; the window gives it to what lies under it and takes drops. False when no
+// window on view lies there, or nothing there took the drop.
+inline bool dropText(QWidget* control, const QString& text, QPoint pos = {})
+{
+    if (!control)
+        return false;
+    if (pos.isNull())
+        pos = control->rect().center();
+    scrollIntoView(control, pos);
+    const QPoint global = control->mapToGlobal(pos);
+    QWindow* window = windowAt(global, control);
+    if (!window)
+        return false;
+    const QPoint at = window->mapFromGlobal(global);
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+        return false;
+    }
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    QApplication::processEvents();
+    return drop.isAccepted();
+}
+
+// What a screen reader or a voice control changes a box's text through: the box's editable text on the
+// accessibility bus. Null when the box offers none.
+inline QAccessibleEditableTextInterface* editableText(QWidget* box)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    return a ? a->editableTextInterface() : nullptr;
+}
+
+// A new value a screen reader or a voice control sets for a box through the accessibility bus.
+inline bool setValueOnBus(QWidget* box, const QString& value)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    if (!a)
+        return false;
+    a->setText(QAccessible::Value, value);
     return true;
 }
 
@@ -672,6 +724,25 @@ inline bool uncover(QWidget* control)
             return false;
     }
     return false;
+}
+
+} // namespace testing
+
+namespace testing {
+
+// What a screen reader does to a control on the user's word, through the accessibility bus: one of the
+// actions the control offers (QAccessibleActionInterface::pressAction(), toggleAction(), ...). False when
+// the control offers no such action.
+inline bool actAsReader(QWidget* control, const QString& action)
+{
+    QAccessible::setActive(true);
+    QAccessibleInterface* face = control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+    QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(action))
+        return false;
+    actions->doAction(action);
+    QApplication::processEvents();
+    return true;
 }
 
 } // namespace testing

@@ -81,7 +81,7 @@ inline constexpr CardTextPin kCardTextPins[] = {
     {"Adventure and passion drive you", "Every hold-up makes you chafe"}, // 68 Knight of Wands
     {"message of love or a creative idea", "creative spark has gone quiet"}, // 69 Page of Cups
     {"chance to learn or to earn", "dream of results without doing the work"}, // 70 Page of Pentacles
-    {"eager to learn, to question and to speak", "spying on you or spreading rumors"}, // 71 Page of Swords
+    {"eager to learn, to question and to speak", "what you say in confidence"}, // 71 Page of Swords
     {"Exciting news or a new adventure", "fizzles before it can catch fire"}, // 72 Page of Wands
     {"Compassion, intuition and emotional care", "Taking on everyone's troubles"}, // 73 Queen of Cups
     {"household thrive under your sensible care", "Money worries distract you"}, // 74 Queen of Pentacles

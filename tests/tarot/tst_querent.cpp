@@ -282,16 +282,128 @@ private slots:
         QVERIFY(testing::seams().messages->shown.isEmpty());
     }
 
-    void pastingThroughTheBoxBypassesTheRule()
+    // Text that comes into a box by any other road than a key meets the rule too: pasted by Shift+Insert,
+    // Ctrl+V being a key the rule refuses, or the box's menu; dropped on it; inserted, put in place of
+    // some of the text, or set by a screen reader through the accessibility bus. Its refused characters
+    // are left out and told once.
+    void everyRoadMeetsTheRule_data()
     {
+        QTest::addColumn<bool>("country");
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("messages");
+        struct Row {
+            const char* via;
+            QString text;
+            const char* after;
+            int messages;
+        };
+        const QList<Row> rows = {
+            {"shift+insert", QStringLiteral("Ann Lee"), "Ann Lee", 0},
+            {"shift+insert", QStringLiteral("12"), "", 1},
+            {"shift+insert", QStringLiteral("O'Neil 2"), "ONeil ", 1},
+            {"menu", QStringLiteral("R2D2"), "RD", 1},
+            {"drop", QStringLiteral("Wales"), "Wales", 0},
+            {"drop", QStringLiteral("St. Kitts"), "St Kitts", 1},
+            {"insert", QStringLiteral("Al1ce\u2713 <b>x</b>"), "Alce bxb", 1},
+            {"replace", QStringLiteral("o0o"), "Zood", 1},
+            {"value", QStringLiteral("Al1ce\u2713 <b>x</b>"), "Alce bxb", 1},
+            {"value", QStringLiteral("Ann"), "Ann", 0},
+        };
+        for (bool country : {false, true})
+            for (const Row& r : rows)
+                QTest::addRow("%s: %s, %s", country ? "country" : "name", r.via, qPrintable(r.text))
+                    << country << QString::fromLatin1(r.via) << r.text << QString::fromLatin1(r.after) << r.messages;
+    }
+    void everyRoadMeetsTheRule()
+    {
+        QFETCH(bool, country);
+        QFETCH(QString, via);
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QFETCH(int, messages);
         tarot::frmTarotFront* front = road.querent();
         QVERIFY(front);
-        QGuiApplication::clipboard()->setText(QStringLiteral("12"));
-        // Ctrl+V is a key the rule refuses; Shift+Insert pastes without a character of its own.
-        testing::clickInto(testing::control<QLineEdit>(front, "txtName"));
-        QVERIFY(testing::key(Qt::Key_Insert, Qt::ShiftModifier));
-        QCOMPARE(testing::control<QLineEdit>(front, "txtName")->text(), QStringLiteral("12"));
-        QVERIFY(testing::seams().messages->shown.isEmpty());
+        QLineEdit* box =
+            country ? testing::control<QLineEdit>(front, "txtCountry") : testing::control<QLineEdit>(front, "txtName");
+        testing::clickInto(box);
+        QCOMPARE(testing::focused(), static_cast<QWidget*>(box));
+        // A real box takes the focus away while it is up; the rule gives it back to the box.
+        testing::seams().messages->whileShown = [front] {
+            testing::control<QPushButton>(front, "cmdNext")->setFocus();
+        };
+        if (via == QLatin1String("shift+insert")) {
+            QGuiApplication::clipboard()->setText(text);
+            QVERIFY(testing::key(Qt::Key_Insert, Qt::ShiftModifier));
+        } else if (via == QLatin1String("menu")) {
+            QGuiApplication::clipboard()->setText(text);
+            testing::QuietPopups quiet;
+            QVERIFY(testing::click(box, Qt::RightButton));
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* paste = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(QLineEdit::tr("&Paste")))
+                    paste = a;
+            QVERIFY(paste && paste->isEnabled());
+            const QRect at = menu->actionGeometry(paste);
+            QVERIFY(testing::movePointer(menu, QPoint(at.right() - 3, at.center().y())));
+            QVERIFY(testing::click(menu, QPoint(at.right() - 3, at.center().y())));
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        } else if (via == QLatin1String("drop")) {
+            QVERIFY(testing::dropText(box, text));
+        } else if (via == QLatin1String("insert")) {
+            QVERIFY(testing::editableText(box));
+            testing::editableText(box)->insertText(0, text);
+        } else if (via == QLatin1String("replace")) {
+            // In place of the middle of a word typed before.
+            QVERIFY(testing::type(QStringLiteral("Zed")));
+            QVERIFY(testing::editableText(box));
+            testing::editableText(box)->replaceText(1, 2, text);
+        } else {
+            QVERIFY(testing::setValueOnBus(box, text));
+        }
+        QCOMPARE(box->text(), after);
+        const auto& shown = testing::seams().messages->shown;
+        QCOMPARE(shown.size(), messages);
+        for (const testing::ShownMessage& m : shown) {
+            QCOMPARE(m.text, country ? QStringLiteral("Country cannot contain Numbers and Special Characters")
+                                     : QStringLiteral("Name cannot contain Numbers and Special Characters"));
+            QCOMPARE(m.icon, platform::MsgIcon::Information);
+        }
+        if (messages > 0)
+            QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    // Next checks both boxes against the rule once more, for a road into them that might one day pass
+    // their rule by (modelled here by taking the rule off the box): such a text is told, the box gets the
+    // focus, and nothing is handed on.
+    void nextChecksTheRuleAgain_data()
+    {
+        QTest::addColumn<bool>("country");
+        QTest::newRow("name") << false;
+        QTest::newRow("country") << true;
+    }
+    void nextChecksTheRuleAgain()
+    {
+        QFETCH(bool, country);
+        tarot::frmTarotFront* front = road.querent();
+        QVERIFY(front);
+        QVERIFY(testing::typeInto(testing::control<QLineEdit>(front, "txtName"), QStringLiteral("Ann")));
+        QVERIFY(testing::typeInto(testing::control<QLineEdit>(front, "txtCountry"), QStringLiteral("Wales")));
+        QLineEdit* box =
+            country ? testing::control<QLineEdit>(front, "txtCountry") : testing::control<QLineEdit>(front, "txtName");
+        box->setValidator(nullptr);
+        box->setText(QStringLiteral("R2D2"));
+        testing::click(testing::control<QPushButton>(front, "cmdNext"));
+        const auto& shown = testing::seams().messages->shown;
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, country ? QStringLiteral("Country cannot contain Numbers and Special Characters")
+                                        : QStringLiteral("Name cannot contain Numbers and Special Characters"));
+        QCOMPARE(front->focusWidget(), box);
+        QVERIFY(TarotRoad::onView(front));
+        QVERIFY(!TarotRoad::onView(platform::Forms::Peek<tarot::frmTarot>()));
     }
 
     void questionAndDateHaveNoRule()

@@ -66,6 +66,10 @@ private slots:
     void noTextLeansOnAStockTurn();
     void stockTurnsAreCaught_data();
     void stockTurnsAreCaught();
+    void noTextRepeatsAWord_data() { textForm_data(); }
+    void noTextRepeatsAWord();
+    void repeatedWordsAreCaught_data();
+    void repeatedWordsAreCaught();
     void courtTextsFallIntoNoMould();
     void courtMouldsAreCaught_data();
     void courtMouldsAreCaught();
@@ -355,10 +359,22 @@ void TarotTextsTest::stockTurnsAreCaught_data()
     QTest::newRow("Or") << "You doubt yourself. Or the praise goes to someone else." << true;
     QTest::newRow("Or first") << "Or you may simply be tired." << true;
     QTest::newRow("Perhaps") << "The balance is lost. Perhaps you measure your worth by what you own." << true;
+    QTest::newRow("can be the trouble too")
+        << "A lack of discipline can be the trouble too, when plans fall apart for want of order." << true;
+    QTest::newRow("can ... as well") << "Giving too much can drain you as well." << true;
+    QTest::newRow("beware, too") << "Beware, too, of a trickster who manipulates with clever words." << true;
+    QTest::newRow("beware ... too") << "Beware of jealousy, too." << true;
+    QTest::newRow("on the other hand") << "On the other hand, fear may be stopping you from taking any risk." << true;
+    QTest::newRow("one danger") << "Too much aggression is one danger; handing control to others is the other." << true;
+    QTest::newRow("either") << "Do not be foolish, but do not be frozen either." << true;
     QTest::newRow("opposites") << "You blend opposites and find the right measure between them." << false;
     QTest::newRow("or within") << "You may give too much and be used, or receive help with strings attached." << false;
     QTest::newRow("perhaps within") << "A transition is under way, perhaps a journey." << false;
     QTest::newRow("what this card signifies") << "This card signifies a strong personality with willpower." << false;
+    QTest::newRow("as well as") << "Be fair, and be kind as well as clever." << false;
+    QTest::newRow("advice as well") << "Listen to your heart as well." << false;
+    QTest::newRow("too much") << "You may give too much and be used." << false;
+    QTest::newRow("either way") << "Either way, the choice is yours." << false;
 }
 
 void TarotTextsTest::stockTurnsAreCaught()
@@ -368,8 +384,52 @@ void TarotTextsTest::stockTurnsAreCaught()
     QCOMPARE(!testing::StockTurnIn(sentence).isEmpty(), caught);
 }
 
-// Read the sixteen courts in a row and a mould shows: a helper sketched as "A kind, wise man may ...", or
-// reversals that open on a pair of faults ("Greed or stubbornness may ..."). No court falls into one.
+// A word said twice in one short text reads as a slip ("Keep your head when feelings run high ... do not
+// let feelings steer you"): each text says each thing once. No card text has a given opening that says a
+// word twice, so none is passed here.
+void TarotTextsTest::noTextRepeatsAWord()
+{
+    QFETCH(QString, text);
+    const QString word = testing::RepeatedWordIn(text);
+    QVERIFY2(word.isEmpty(), qPrintable(QStringLiteral("\"%1\" twice in: %2").arg(word, text)));
+}
+
+void TarotTextsTest::repeatedWordsAreCaught_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QString>("repeated");
+    const QStringList none;
+    QTest::newRow("feelings") << "Keep your head when feelings run high. Do not let feelings steer you." << none
+                              << "feelings";
+    QTest::newRow("any case") << "Practical help comes. Be practical." << none << "practical";
+    QTest::newRow("a plural") << "Sweet words may hide empty promises. Check the promise made to you." << none
+                              << "promise";
+    QTest::newRow("a verb's -es") << "Your wish comes true. The stone wishes you well." << none << "wish";
+    QTest::newRow("yourself") << "You take on every task yourself. Stop proving yourself." << none << "yourself";
+    QTest::newRow("function words") << "You may not be ready. You may not see it, and it may not be so." << none << "";
+    QTest::newRow("new and news") << "A new chance comes with good news." << none << "";
+    QTest::newRow("the possessive s") << "The Norns' thread is spun; it's the rune's own." << none << "";
+    const QStringList hail = {QStringLiteral("This rune means 'hail' with respect to hail stones.")};
+    QTest::newRow("within the given words")
+        << "This rune means 'hail' with respect to hail stones. Storms pass." << hail << "";
+    QTest::newRow("a given word once more")
+        << "This rune means 'hail' with respect to hail stones. The hail melts." << hail << "hail";
+    QTest::newRow("a given word, said again")
+        << "This is the 'need' rune. The need-fire burns." << QStringList {"This is the 'need' rune."} << "need";
+}
+
+void TarotTextsTest::repeatedWordsAreCaught()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, given);
+    QFETCH(QString, repeated);
+    QCOMPARE(testing::RepeatedWordIn(text, given), repeated);
+}
+
+// Read the sixteen courts in a row and a mould shows: a person sketched as "A kind, wise man may ...", "A
+// restless lover may ..." or "Someone may ...", or reversals that open on a pair of faults ("Greed or
+// stubbornness may ..."). No court falls into one.
 void TarotTextsTest::courtTextsFallIntoNoMould()
 {
     QStringList found;
@@ -394,11 +454,18 @@ void TarotTextsTest::courtMouldsAreCaught_data()
     QTest::newRow("an energetic newcomer may") << "An energetic newcomer may bring inspiration." << false << true;
     QTest::newRow("a wise professional may")
         << "A wise professional, such as a lawyer, may advise you well." << false << true;
+    QTest::newRow("a restless lover may") << "Mistakes follow the rush. A restless lover may not stay." << true << true;
+    QTest::newRow("an old rival may") << "An old, bitter rival may return." << false << true;
+    QTest::newRow("someone near you may") << "Slow down. Someone near you may be rude and pushy." << true << true;
+    QTest::newRow("someone may") << "Someone may lean on you too heavily." << true << true;
     QTest::newRow("a pair of faults") << "Greed or stubbornness may take over." << true << true;
     QTest::newRow("three faults") << "Haste, impatience or anger may cause trouble." << true << true;
     QTest::newRow("a pair, upright") << "Greed or stubbornness may take over." << false << false;
     QTest::newRow("help from someone") << "Help may come from an older friend who listens." << false << false;
     QTest::newRow("a woman who") << "Advice from a woman who has known sorrow will be honest." << false << false;
+    QTest::newRow("may, not at the opening") << "Help may come from someone who listens." << false << false;
+    QTest::newRow("a long subject before may")
+        << "A decision that you have put off for many weeks may now be made." << false << false;
     QTest::newRow("an opening of its own")
         << "Words are running ahead of your thoughts, or so it seems." << true << false;
 }

@@ -432,7 +432,8 @@ private slots:
         env.insert(QStringLiteral("PATH"), bin.path());
         env.insert(QString::fromLatin1(kOpenThenEnd), QString::fromLatin1(kPrefix));
         program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setStandardErrorFile(QProcess::nullDevice());
         // Any one case: the child run ends in its start, once it has opened the address.
         program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("requestWithoutEntriesOpensNothing")});
         QVERIFY(program.waitForFinished(60000));

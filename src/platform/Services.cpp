@@ -357,21 +357,21 @@ QStringList instanceLockPaths()
         paths << QDir(folder).filePath(name);
     };
     const QString runtimeName = QStringLiteral("selvanthe.lock");
-    // The desktop's folder for this user's running programs; it goes when the session ends.
+    // The desktop's folder for this user's running programs; it goes when the session ends. Where the
+    // environment names none, as in a su, sudo or cron shell, the same folder is still there while the
+    // user has a session: the system makes it under the user's number, and nobody else may own it. A
+    // folder the environment does name is the one meant, usable or not, so a copy kept apart on purpose
+    // (a test's, say) never meets the copy of the user's desktop there.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
+    if (QDir::isAbsolutePath(runtime)) {
         add(runtime, runtimeName);
-    // The same folder where the environment does not name it, as in a su, sudo or cron shell: the system
-    // makes it for each user with a session, under the user's number, and nobody else may own it.
-    const QString usersOwn = QStringLiteral("/run/user/%1").arg(::getuid());
-    const QFileInfo own(usersOwn);
-    if (own.isDir() && !own.isSymLink() && own.ownerId() == ::getuid())
-        add(usersOwn, runtimeName);
-    // The temporary folder the environment gives, and the system's own whatever the environment says,
-    // where every copy of this user's finds the other.
-    const QString tmpName = QStringLiteral("selvanthe-%1.lock").arg(::getuid());
-    add(temporaryFolder(), tmpName);
-    add(QStringLiteral("/tmp"), tmpName);
+    } else {
+        const QString usersOwn = QStringLiteral("/run/user/%1").arg(::getuid());
+        const QFileInfo own(usersOwn);
+        if (own.isDir() && !own.isSymLink() && own.ownerId() == ::getuid())
+            add(usersOwn, runtimeName);
+    }
+    add(temporaryFolder(), QStringLiteral("selvanthe-%1.lock").arg(::getuid()));
     return paths;
 }
 

@@ -1,13 +1,10 @@
 // The built program's command line, run as a terminal user runs it: --help and --version answer with no
 // display and nothing of the desktop in the environment; an option the program does not know, a word or
 // an option of the toolkit without its value is refused.
-#include "ProbeUser.h"
 #include "TestMain.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -199,9 +196,7 @@ private slots:
     }
 
     // A toolkit option of one dash is the toolkit's, never a run of the program's one-letter options
-    // (-reverse holds a v): the program starts, and takes its lock. It runs as the probe's user: the
-    // program also takes its lock in the system's temporary folder, whatever its environment says, where
-    // a copy of the superuser's from another run must not find it.
+    // (-reverse holds a v): the program starts, and takes its lock.
     void startsWithTheToolkitsOptions_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -212,31 +207,22 @@ private slots:
     void startsWithTheToolkitsOptions()
     {
         QFETCH(QStringList, arguments);
-        testing::ProbeFolder home;
-        QVERIFY(home.isValid() && testing::giveToProbeUser(home.path()));
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
         QProcessEnvironment environment = terminalEnvironment(home);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(home.path());
-        testing::runAsProbeUser(program);
-        program.start(testing::probeProgram(QStringLiteral(SELVANTHE_RUNTIME_DIR "/selvanthe")), arguments);
+        program.start(QStringLiteral(SELVANTHE_RUNTIME_DIR "/selvanthe"), arguments);
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(home.filePath(QStringLiteral("selvanthe.lock"))) ||
                                      program.state() == QProcess::NotRunning,
                                  20000);
         const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
         QVERIFY2(program.state() == QProcess::Running, qPrintable(output));
-        const qint64 pid = program.processId();
         program.kill();
         program.waitForFinished();
-        // The lock a copy killed outright leaves in the system's temporary folder, taken away.
-        const QString inTmp = QStringLiteral("/tmp/selvanthe-%1.lock").arg(testing::probeUser());
-        qint64 holder = 0;
-        QString host, application;
-        if (QLockFile(inTmp).getLockInfo(&holder, &host, &application) && holder == pid)
-            QFile::remove(inTmp);
     }
 };
 

@@ -118,10 +118,24 @@ private:
 const QString kRuns = QStringLiteral("runs");
 const QString kAnotherRuns = QStringLiteral("another copy runs");
 
+// The user's own runtime folder, where the system made one for the probe's user (a user with a desktop
+// session has one).
+QString probeUsersRuntimeFolder()
+{
+    const QString folder = QStringLiteral("/run/user/%1").arg(probeUser());
+    const QFileInfo info(folder);
+    return info.isDir() && !info.isSymLink() && info.ownerId() == probeUser() ? folder : QString();
+}
+
+// A copy with no runtime folder of its own and the temporary folder given. Where the probe's user has a
+// session, the copy would find the user's own runtime folder, and in it the copy the user may have open
+// on the desktop: a runtime folder named that is not there keeps the probe apart, as none would.
 QProcessEnvironment probeEnvironment(const QString& temporaryFolder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (!probeUsersRuntimeFolder().isEmpty())
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(temporaryFolder).filePath(QStringLiteral("no-runtime-folder")));
     env.insert(QStringLiteral("TMPDIR"), temporaryFolder);
     return env;
 }
@@ -278,10 +292,10 @@ private slots:
         QVERIFY(entries(dir.path()).isEmpty());
     }
 
-    // The lock lives in the desktop's runtime folder, in the user's own runtime folder (where the system
-    // made one), then in the temporary folder and in the system's, one per user; a folder named twice is
-    // taken once. A temporary folder that is not there is replaced by the system's own, never by the
-    // folder the program was started from.
+    // The lock lives in the runtime folder the desktop names, or where it names none in the user's own
+    // runtime folder (where the system made one), then in the temporary folder, one per user; a folder
+    // named twice is taken once. A temporary folder that is not there is replaced by the system's own,
+    // never by the folder the program was started from.
     void lockPaths()
     {
         testing::EnvironmentKept runtimeKept("XDG_RUNTIME_DIR");
@@ -300,19 +314,19 @@ private slots:
         const QStringList own =
             hasOwnRuntime ? QStringList {QString::fromLatin1(ownRuntime + "/selvanthe.lock")} : QStringList();
         qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        // A folder the desktop names is the one meant, there or not.
         qputenv("XDG_RUNTIME_DIR", "/run/user/4321");
-        const QStringList named =
-            QStringList {"/run/user/4321/selvanthe.lock"} + own + QStringList {inTmp, inSystemTmp};
-        QCOMPARE(platform::instanceLockPaths(), named);
+        QCOMPARE(platform::instanceLockPaths(), (QStringList {"/run/user/4321/selvanthe.lock", inTmp}));
         for (const char* unusable : {"", "relative/folder"}) {
             qputenv("XDG_RUNTIME_DIR", unusable);
-            QCOMPARE(platform::instanceLockPaths(), own + QStringList({inTmp, inSystemTmp}));
+            QCOMPARE(platform::instanceLockPaths(), own + QStringList({inTmp}));
         }
         if (hasOwnRuntime) {
             qputenv("XDG_RUNTIME_DIR", ownRuntime + "/");
-            QCOMPARE(platform::instanceLockPaths(), own + QStringList({inTmp, inSystemTmp}));
+            QCOMPARE(platform::instanceLockPaths(), own + QStringList({inTmp}));
         }
         qunsetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(platform::instanceLockPaths(), own + QStringList({inTmp}));
         // A relative one, there or not, names another folder from each folder the program starts in.
         for (const char* unusable : {"/selvanthe-missing-temporary-folder", "", "relative-and-missing", "."}) {
             qputenv("TMPDIR", unusable);
@@ -390,65 +404,23 @@ private slots:
     }
 
     // A lock file another user left under this user's name in a folder everyone shares (the system's
-    // temporary folder is one), in the temporary folder the environment gives and in the system's: it
-    // names a live copy on this machine, yet it is no lock of this user's, and the copy runs; with no
-    // other place for a lock, so does a second. Only the superuser can leave another user's file there
-    // for a test.
+    // temporary folder is one): it names a live copy on this machine, yet it is no lock of this user's,
+    // and the copy runs; with no other place for a lock, so does a second. Only the superuser can leave
+    // another user's file there for a test.
     void lockFileOfAnotherUser()
     {
         if (::getuid() != 0)
             QSKIP("only the superuser can leave a file of another user's for the probe");
-        if (!systemTemporaryFolderWritable())
-            QSKIP("this machine has no /tmp to write into");
         ProbeFolder dir;
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 01777) == 0);
         const QString name = QStringLiteral("selvanthe-%1.lock").arg(probeUser());
         const PlantedLock inFolder(dir.filePath(name));
-        const PlantedLock inTmp(QStringLiteral("/tmp/") + name);
-        QVERIFY(inFolder.planted() && inTmp.planted());
+        QVERIFY(inFolder.planted());
         GuardProbe copy(probeEnvironment(dir.path()), dir.path());
         QCOMPARE(copy.answer(), kRuns);
         GuardProbe again(probeEnvironment(dir.path()), dir.path());
         QCOMPARE(again.answer(), kRuns);
         QCOMPARE(entries(dir.path()), QStringList {name});
-    }
-
-    // Two copies whose environments share no folder: each with a temporary folder of its own, and one
-    // with a runtime folder, the other without (one started from the desktop, one from a su, sudo or cron
-    // shell), in either order. They find each other in the system's temporary folder: the second is told
-    // of the first, and one that is told leaves nothing behind.
-    void copiesWithDifferentTemporaryFolders_data()
-    {
-        QTest::addColumn<bool>("runtimeFirst");
-        QTest::newRow("with a runtime folder first") << true;
-        QTest::newRow("without a runtime folder first") << false;
-    }
-    void copiesWithDifferentTemporaryFolders()
-    {
-        QFETCH(bool, runtimeFirst);
-        if (!systemTemporaryFolderWritable())
-            QSKIP("this machine has no /tmp to write into");
-        const QString lock = QStringLiteral("/tmp/selvanthe-%1.lock").arg(probeUser());
-        QVERIFY2(!QFileInfo::exists(lock), qPrintable(lock + " is left from elsewhere"));
-        ProbeFolder dir;
-        QVERIFY(openToProbeUser(dir.path()));
-        for (const char* folder : {"runtime", "tmp1", "tmp2"})
-            QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(folder)) &&
-                    giveToProbeUser(dir.filePath(QString::fromLatin1(folder))));
-        QProcessEnvironment with = probeEnvironment(dir.filePath(QStringLiteral("tmp1")));
-        with.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.filePath(QStringLiteral("runtime")));
-        const QProcessEnvironment without = probeEnvironment(dir.filePath(QStringLiteral("tmp2")));
-        {
-            GuardProbe first(runtimeFirst ? with : without, dir.path());
-            QCOMPARE(first.answer(), kRuns);
-            GuardProbe second(runtimeFirst ? without : with, dir.path());
-            QCOMPARE(second.answer(), kAnotherRuns);
-            second.end();
-            QVERIFY(entries(dir.filePath(runtimeFirst ? QStringLiteral("tmp2") : QStringLiteral("tmp1"))).isEmpty());
-            if (!runtimeFirst)
-                QVERIFY(entries(dir.filePath(QStringLiteral("runtime"))).isEmpty());
-        }
-        QVERIFY(!QFileInfo::exists(lock));
     }
 
     // The runtime folder the system makes for a user with a session, where the environment names none
@@ -476,7 +448,9 @@ private slots:
         QVERIFY(inTmp.planted());
         ProbeFolder home;
         QVERIFY(giveToProbeUser(home.path()));
-        const QProcessEnvironment without = probeEnvironment(QStringLiteral("/tmp"));
+        // As a su, sudo or cron shell has it: no runtime folder named at all.
+        QProcessEnvironment without = probeEnvironment(QStringLiteral("/tmp"));
+        without.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         QProcessEnvironment with = without;
         if (own)
             with.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -577,10 +551,11 @@ private slots:
         const QString program = QStringLiteral(SELVANTHE_RUNTIME_DIR "/selvanthe");
         if (!QFileInfo(program).isExecutable())
             QSKIP("the program is not built");
-        // Every copy runs as the probe's user: the program also takes its lock in the system's temporary
-        // folder, whatever its environment says, which a copy of another test's run must not find.
+        // Every copy runs as the probe's user. The last start takes its lock in the system's temporary
+        // folder, where a copy the user has open on the desktop would keep it out.
         const QString lockInTmp = QStringLiteral("/tmp/selvanthe-%1.lock").arg(probeUser());
-        QVERIFY2(!QFileInfo::exists(lockInTmp), qPrintable(lockInTmp + " is left from elsewhere"));
+        if (QFileInfo::exists(lockInTmp))
+            QSKIP("a copy of the program runs as this user, or left its lock in /tmp: close it first");
         ProbeFolder home;
         ProbeFolder runtime;
         QVERIFY(giveToProbeUser(home.path()) && giveToProbeUser(runtime.path()));
@@ -606,16 +581,20 @@ private slots:
         ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
         QVERIFY(first.waitForFinished());
         QVERIFY(QFileInfo::exists(lock));
-        QVERIFY(QFileInfo::exists(lockInTmp));
         {
             GuardProbe next(probeEnvironment(home.path()), home.path(), {lock});
             QCOMPARE(next.answer(), kRuns);
         }
 
-        // The lock the killed copy left in the system's temporary folder is taken over too.
+        // With neither a runtime folder nor a temporary folder, the lock goes to the system's temporary
+        // folder.
         const QString missing = QStringLiteral("/selvanthe-missing-temporary-folder");
         QVERIFY(!QFileInfo::exists(missing));
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        // A user with a session has a runtime folder all the same, where the copy on the desktop keeps its
+        // lock: one named that is not there keeps this start apart from it.
+        if (!probeUsersRuntimeFolder().isEmpty())
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("no-runtime-folder")));
         env.insert(QStringLiteral("TMPDIR"), missing);
         // Qt's own runtime folder for the probe's user, as Qt names it, which this start may make.
         const passwd* account = ::getpwuid(probeUser());

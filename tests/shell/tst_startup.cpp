@@ -115,6 +115,10 @@ private:
     QString answer_;
 };
 
+// Why a row that needs the user's lock in /tmp free does not run: the copy a user has open on the
+// desktop holds it there, and the row must not take it over nor remove it.
+const char* const kCopyInTmp = "a copy of the program runs as this user, or left its lock in /tmp: close it first";
+
 const QString kRuns = QStringLiteral("runs");
 const QString kAnotherRuns = QStringLiteral("another copy runs");
 
@@ -353,7 +357,8 @@ private slots:
         const QString missing = QStringLiteral("/selvanthe-missing-temporary-folder");
         QVERIFY(!QFileInfo::exists(missing));
         const QString lock = QStringLiteral("/tmp/selvanthe-%1.lock").arg(probeUser());
-        QVERIFY2(!QFileInfo::exists(lock), qPrintable(lock + " is left from elsewhere"));
+        if (QFileInfo::exists(lock))
+            QSKIP(kCopyInTmp);
         ProbeFolder here;
         ProbeFolder there;
         QVERIFY(giveToProbeUser(here.path()) && giveToProbeUser(there.path()));
@@ -555,7 +560,7 @@ private slots:
         // folder, where a copy the user has open on the desktop would keep it out.
         const QString lockInTmp = QStringLiteral("/tmp/selvanthe-%1.lock").arg(probeUser());
         if (QFileInfo::exists(lockInTmp))
-            QSKIP("a copy of the program runs as this user, or left its lock in /tmp: close it first");
+            QSKIP(kCopyInTmp);
         ProbeFolder home;
         ProbeFolder runtime;
         QVERIFY(giveToProbeUser(home.path()) && giveToProbeUser(runtime.path()));

@@ -12,7 +12,6 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -24,7 +23,9 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace platform {
@@ -42,6 +43,8 @@ namespace {
 constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 // The resolution the toolkit's own printer gives a PDF in high resolution.
 constexpr int kPdfResolution = 1200;
+// The margins, in points, the toolkit's own printer gives a page where its printer tells none.
+const QMarginsF kToolkitsMargins(10, 10, 10, 10);
 
 // The functions of the CUPS library the print system calls.
 #define SELVANTHE_CUPS_FUNCTIONS(X)                                                                                    \
@@ -55,13 +58,12 @@ constexpr int kPdfResolution = 1200;
     X(cupsEncryption)                                                                                                  \
     X(cupsUser)                                                                                                        \
     X(ippPort)                                                                                                         \
-    X(cupsGetNamedDest)                                                                                                \
-    X(cupsGetOption)                                                                                                   \
     X(cupsFreeDests)                                                                                                   \
     X(cupsDoRequest)                                                                                                   \
     X(cupsAddOption)                                                                                                   \
     X(cupsFreeOptions)                                                                                                 \
-    X(cupsPrintFile2)                                                                                                  \
+    X(cupsEncodeOptions2)                                                                                              \
+    X(cupsDoFileRequest)                                                                                               \
     X(cupsLastErrorString)                                                                                             \
     X(ippNewRequest)                                                                                                   \
     X(ippAddString)                                                                                                    \
@@ -71,7 +73,8 @@ constexpr int kPdfResolution = 1200;
     X(ippFindAttribute)                                                                                                \
     X(ippGetInteger)                                                                                                   \
     X(ippGetBoolean)                                                                                                   \
-    X(ippGetString)
+    X(ippGetString)                                                                                                    \
+    X(pwgMediaForPWG)
 
 // The CUPS library, loaded the first time the print system is asked anything. Linked into the program, it
 // and the twenty libraries it brings (encryption, Kerberos, service discovery) were loaded at every start
@@ -126,6 +129,8 @@ public:
     {
         if (http_)
             cups_->httpSetTimeout(http_, kAnswerSeconds, &ServiceTalk::waitedTooLong, this);
+        else
+            refused_ = !cups_ || wasRefused(cups_->cupsLastErrorString());
     }
     ~ServiceTalk()
     {
@@ -140,7 +145,9 @@ public:
     const CupsLibrary& cups() const { return *cups_; }
     ServiceAnswer answer() const
     {
-        return !http_ ? ServiceAnswer::NotRunning : silent_ ? ServiceAnswer::NoAnswer : ServiceAnswer::Answered;
+        if (!http_)
+            return refused_ ? ServiceAnswer::NotRunning : ServiceAnswer::NoAnswer;
+        return silent_ ? ServiceAnswer::NoAnswer : ServiceAnswer::Answered;
     }
     bool answered() const { return answer() == ServiceAnswer::Answered; }
 
@@ -155,6 +162,21 @@ public:
     }
 
 private:
+    // Whether a connection that could not be made was refused: no service is there. libcups tells only
+    // in the words of its last error, the system's own for the cause: every address turning the
+    // connection away (refused, or a socket that is not there) ends in "host is down"; one address alone
+    // may end in its own. A connection that ran out of time (a service whose queue of connections is
+    // full, a host that drops them) and a name that cannot be found are no refusal: nothing said that no
+    // service runs there.
+    static bool wasRefused(const char* lastError)
+    {
+        const QByteArray why(lastError ? lastError : "");
+        for (int cause : {EHOSTDOWN, ECONNREFUSED, ENOENT})
+            if (why == std::strerror(cause))
+                return true;
+        return false;
+    }
+
     static int waitedTooLong(http_t*, void* talk)
     {
         static_cast<ServiceTalk*>(talk)->silent_ = true;
@@ -163,6 +185,7 @@ private:
 
     const CupsLibrary* cups_;
     http_t* http_;
+    bool refused_ = false;
     bool silent_ = false;
 };
 
@@ -205,49 +228,43 @@ public:
         cups.cupsFreeDests(count, dests);
         return list;
     }
-    QPageLayout defaultLayout(const QString& printer) override
+    QueueLayout defaultLayout(const QString& printer) override
     {
-        // Asked only once the service has answered for its queues, a moment before.
-        const QPrinter device(QPrinterInfo::printerInfo(printer), QPrinter::HighResolution);
-        return device.pageLayout();
+        // Asked of the queue here, over a talk of its own: the toolkit's printer would ask through its
+        // own CUPS client, whose waits have no limit, and a service that answered for its queues a moment
+        // ago may have stopped answering since.
+        QueueLayout page;
+        ServiceTalk talk;
+        static const char* const names[] = {"media-col-default", "media-default"};
+        if (ipp_t* response = askQueue(talk, printer, names)) {
+            page.layout = layoutOf(talk.cups(), response);
+            talk.cups().ippDelete(response);
+        }
+        page.service = talk.answer();
+        if (page.service != ServiceAnswer::Answered)
+            page.layout = QPageLayout();
+        return page;
     }
 
     QueueState queueState(const QString& printer) override
     {
         QueueState state;
         ServiceTalk talk;
-        if (!talk.answered()) {
-            state.service = talk.answer();
-            return state;
-        }
-        const CupsLibrary& cups = talk.cups();
-        cups_dest_t* dest = cups.cupsGetNamedDest(talk.http(), queueOf(printer).constData(), nullptr);
         // The list of queues leaves out the queue's own words on its state: they are asked for.
-        const char* uri =
-            dest ? cups.cupsGetOption("printer-uri-supported", dest->num_options, dest->options) : nullptr;
-        if (uri && talk.answered()) {
-            ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-            cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-            static const char* const names[] = {"printer-state", "printer-state-message", "printer-is-accepting-jobs"};
-            cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, names);
-            if (ipp_t* response = cups.cupsDoRequest(talk.http(), request, "/")) {
-                if (cups.ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
-                    state.known = true;
-                    if (ipp_attribute_t* a = cups.ippFindAttribute(response, "printer-state", IPP_TAG_ENUM))
-                        state.stopped = cups.ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
-                    if (ipp_attribute_t* a =
-                            cups.ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
-                        state.acceptingJobs = cups.ippGetBoolean(a, 0) != 0;
-                    if (ipp_attribute_t* a = cups.ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
-                        state.message = QString::fromUtf8(cups.ippGetString(a, 0, nullptr)).trimmed();
-                    if (isSchedulersFiller(state.message))
-                        state.message.clear();
-                }
-                cups.ippDelete(response);
-            }
+        static const char* const names[] = {"printer-state", "printer-state-message", "printer-is-accepting-jobs"};
+        if (ipp_t* response = askQueue(talk, printer, names)) {
+            const CupsLibrary& cups = talk.cups();
+            state.known = true;
+            if (ipp_attribute_t* a = cups.ippFindAttribute(response, "printer-state", IPP_TAG_ENUM))
+                state.stopped = cups.ippGetInteger(a, 0) == IPP_PSTATE_STOPPED;
+            if (ipp_attribute_t* a = cups.ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
+                state.acceptingJobs = cups.ippGetBoolean(a, 0) != 0;
+            if (ipp_attribute_t* a = cups.ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+                state.message = QString::fromUtf8(cups.ippGetString(a, 0, nullptr)).trimmed();
+            if (isSchedulersFiller(state.message))
+                state.message.clear();
+            cups.ippDelete(response);
         }
-        if (dest)
-            cups.cupsFreeDests(1, dest);
         if (!talk.answered()) {
             QueueState silent;
             silent.service = talk.answer();
@@ -266,14 +283,31 @@ public:
             return answer;
         }
         const CupsLibrary& cups = talk.cups();
-        const QByteArray queue = queueOf(printer);
+        // The job and its document in one request over this talk, as libcups' own printing of a file
+        // would hand them over, but for its look-up of the queue, which asks again over a connection of
+        // its own, with its long waits, where the service did not answer the first time.
+        const QByteArray uri = queueUri(cups, printer);
+        ipp_t* request = cups.ippNewRequest(IPP_OP_PRINT_JOB);
+        cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+        cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+        cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
+        cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
         cups_option_t* cupsOptions = nullptr;
         int count = 0;
         for (const auto& [name, value] : options)
             count = cups.cupsAddOption(name.constData(), value.constData(), count, &cupsOptions);
-        const int job = cups.cupsPrintFile2(talk.http(), queue.constData(), QFile::encodeName(pdfFile).constData(),
-                                            title.toUtf8().constData(), count, cupsOptions);
+        cups.cupsEncodeOptions2(request, count, cupsOptions, IPP_TAG_OPERATION);
+        cups.cupsEncodeOptions2(request, count, cupsOptions, IPP_TAG_JOB);
         cups.cupsFreeOptions(count, cupsOptions);
+        const QByteArray resource = QByteArray("/printers/") + queueOf(printer);
+        ipp_t* response =
+            cups.cupsDoFileRequest(talk.http(), request, resource.constData(), QFile::encodeName(pdfFile).constData());
+        int job = 0;
+        if (response && cups.ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
+            if (ipp_attribute_t* a = cups.ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+                job = cups.ippGetInteger(a, 0);
+        }
+        cups.ippDelete(response);
 
         if (!talk.answered()) {
             answer.service = talk.answer();
@@ -281,8 +315,6 @@ public:
         }
         if (job <= 0) {
             answer.reason = QString::fromUtf8(cups.cupsLastErrorString());
-            if (answer.reason.isEmpty())
-                answer.reason = QStringLiteral("The print system did not take the job.");
             return answer;
         }
         answer.accepted = true;
@@ -292,12 +324,67 @@ public:
         const ipp_jstate_t state = jobState(talk, job);
         if (state == IPP_JSTATE_ABORTED || state == IPP_JSTATE_CANCELED) {
             answer.accepted = false;
-            answer.reason = QStringLiteral("The print system stopped the job.");
+            answer.stoppedAtOnce = true;
         }
         return answer;
     }
 
 private:
+    // The queue's answer to a question on the attributes named, over the talk given; null where the
+    // service or the queue did not answer it. Freed with ippDelete.
+    template <std::size_t N>
+    static ipp_t* askQueue(ServiceTalk& talk, const QString& printer, const char* const (&names)[N])
+    {
+        if (!talk.answered())
+            return nullptr;
+        const CupsLibrary& cups = talk.cups();
+        ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                          queueUri(cups, printer).constData());
+        cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(N), nullptr, names);
+        ipp_t* response = cups.cupsDoRequest(talk.http(), request, "/");
+        if (response && cups.ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
+            cups.ippDelete(response);
+            response = nullptr;
+        }
+        return response;
+    }
+
+    // The queue's default page, as its default media tells it: the size, and the edges it cannot print
+    // on as the least margins, else the margins the toolkit gives a page of its own. Not valid where the
+    // queue names no page (a queue with no driver names none).
+    static QPageLayout layoutOf(const CupsLibrary& cups, ipp_t* response)
+    {
+        // Hundredths of a millimetre, as IPP gives every length of a page.
+        auto length = [&](const char* path) -> std::optional<double> {
+            if (ipp_attribute_t* a = cups.ippFindAttribute(response, path, IPP_TAG_INTEGER))
+                return cups.ippGetInteger(a, 0) / 100.0;
+            return std::nullopt;
+        };
+        QSizeF size;
+        const auto width = length("media-col-default/media-size/x-dimension");
+        const auto height = length("media-col-default/media-size/y-dimension");
+        if (width && height) {
+            size = QSizeF(*width, *height);
+        } else if (ipp_attribute_t* a = cups.ippFindAttribute(response, "media-default", IPP_TAG_ZERO)) {
+            // A name of the size alone, as a service that keeps no collection for its media gives it.
+            if (const pwg_media_t* media = cups.pwgMediaForPWG(cups.ippGetString(a, 0, nullptr)))
+                size = QSizeF(media->width / 100.0, media->length / 100.0);
+        }
+        if (size.isEmpty())
+            return {};
+        // A size within a hair of a known one is that one, named as the queue names it in a job.
+        const QPageSize page(size, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+        const auto left = length("media-col-default/media-left-margin");
+        const auto right = length("media-col-default/media-right-margin");
+        const auto top = length("media-col-default/media-top-margin");
+        const auto bottom = length("media-col-default/media-bottom-margin");
+        if (!left || !right || !top || !bottom)
+            return QPageLayout(page, QPageLayout::Portrait, kToolkitsMargins, QPageLayout::Point);
+        const QMarginsF unprintable(*left, *top, *right, *bottom);
+        return QPageLayout(page, QPageLayout::Portrait, unprintable, QPageLayout::Millimeter, unprintable);
+    }
+
     // The state of the one job just handed over, asked of the print system for that job alone: the list
     // of the user's jobs would bring their whole history with it. Zero where the system does not say.
     static ipp_jstate_t jobState(ServiceTalk& talk, int job)
@@ -321,6 +408,17 @@ private:
         return state;
     }
 
+    // The queue as the print service names it to itself, whether a printer or a class, as libcups names
+    // it for a job. libcups' own look-up of a queue (cupsGetNamedDest) asks again over a connection of
+    // its own, with its long waits, where the service did not answer the first time.
+    static QByteArray queueUri(const CupsLibrary& cups, const QString& printer)
+    {
+        char uri[HTTP_MAX_URI];
+        cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(),
+                              "/printers/%s", queueOf(printer).constData());
+        return QByteArray(uri);
+    }
+
     // A queue's name may carry an instance after a slash; the job goes to the queue itself.
     static QByteArray queueOf(const QString& printer) { return printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit(); }
 };
@@ -328,9 +426,11 @@ private:
 // Why no printer could be asked, for a service that did not answer.
 QString unreachable(ServiceAnswer service)
 {
+    // The service may be another machine's (a print server the desktop is set to use): the words hold
+    // for either.
     return service == ServiceAnswer::NotRunning
-               ? QStringLiteral("The print service of this computer is not running, so no printer can be reached.")
-               : QStringLiteral("The print service of this computer does not answer, so no printer can be reached.");
+               ? QStringLiteral("The print service is not running, so no printer can be reached.")
+               : QStringLiteral("The print service does not answer, so no printer can be reached.");
 }
 
 PrintTarget targetOf(QPrinter& printer)
@@ -418,6 +518,10 @@ class DesktopPrintDialog final : public IPrintDialog {
 public:
     std::optional<PrintChoice> choose(QWidget* parent, bool offerSelection, bool askService) override
     {
+        // Where the service answered a moment ago, the toolkit asks it again itself (the default queue,
+        // the list, and the driver and options of the queue the user picks), through a CUPS client with
+        // libcups' own long waits: the toolkit has no limit to set on them, nor a way to take a
+        // connection of ours, so a service that stops answering in between holds the dialog.
         std::optional<NoPrintService> none;
         if (!askService)
             none.emplace();
@@ -513,7 +617,9 @@ QByteArray renderToPdf(const QTextDocument& document, const QPageLayout& layout,
         if (layout.isValid()) {
             pdf.setPageLayout(layout);
         } else {
-            // Without a layout of its own, the page a PDF printer has by default here.
+            // Without a layout of its own, the page a PDF printer has by default here. The toolkit's
+            // printer asks the print service for its default queue first: it is not asked.
+            const NoPrintService none;
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             pdf.setPageLayout(printer.pageLayout());
@@ -605,7 +711,13 @@ PrintResult printDocument(const QTextDocument& document, const PrintTarget& targ
                     {}};
         if (queue.service != ServiceAnswer::Answered)
             return {PrintOutcome::Failed, unreachable(queue.service), {}};
-        return {PrintOutcome::Failed, answer.reason, {}};
+        if (answer.stoppedAtOnce)
+            return {PrintOutcome::Failed, QStringLiteral("The print system stopped the job."), {}};
+        // The print system's own words are a reason, not a sentence: "Forbidden", say.
+        return {PrintOutcome::Failed,
+                SentenceWithReason(QStringLiteral("The printer %1 did not take the job").arg(target.printerName),
+                                   answer.reason),
+                {}};
     }
     QString note;
     if (queue.known && queue.stopped)
@@ -630,7 +742,10 @@ PrintResult printOnDefaultPrinter(const QTextDocument& document, const QString& 
                     {}};
         return {PrintOutcome::NoPrinter, QStringLiteral("No printer is installed."), {}};
     }
-    target.layout = system.defaultLayout(target.printerName);
+    const QueueLayout page = system.defaultLayout(target.printerName);
+    if (page.service != ServiceAnswer::Answered)
+        return {PrintOutcome::NoPrinter, unreachable(page.service), {}};
+    target.layout = page.layout;
     return printDocument(document, target, title);
 }
 
@@ -638,12 +753,14 @@ PrintResult printTextBox(QWidget* parent, const QTextEdit& box, const QString& t
 {
     const QTextCursor cursor = box.textCursor();
     const bool hasSelection = cursor.hasSelection();
-    const bool reachable = printSystem().printers().service != ServiceAnswer::NoAnswer;
-    if (!reachable)
-        MsgBox(QStringLiteral("The print service of this computer does not answer, so only printing to a file is "
-                              "offered."),
+    // Asked right before the dialog, which asks the service again through the toolkit, with no limit: a
+    // service that is not there now is not asked then.
+    const ServiceAnswer service = printSystem().printers().service;
+    if (service == ServiceAnswer::NoAnswer)
+        MsgBox(QStringLiteral("The print service does not answer, so only printing to a file is offered."),
                MsgIcon::Exclamation);
-    const std::optional<PrintChoice> choice = printDialog().choose(parent, hasSelection, reachable);
+    const std::optional<PrintChoice> choice =
+        printDialog().choose(parent, hasSelection, service == ServiceAnswer::Answered);
     if (!choice)
         return {PrintOutcome::Cancelled, {}, {}};
 

@@ -33,8 +33,9 @@ struct PrintTarget {
 // Whether the print service could be asked at all.
 enum class ServiceAnswer {
     Answered, // it answered, whatever it said
-    NotRunning, // nothing took the connection
-    NoAnswer, // it took the connection and said nothing within the time a question is given
+    NotRunning, // the connection was refused: nothing listens there, or there is no socket
+    // no connection within the time a question is given, or one taken and nothing said on it
+    NoAnswer,
 };
 
 // The queues a print can go to, as the print service lists them.
@@ -49,7 +50,8 @@ struct PrintJobAnswer {
     ServiceAnswer service = ServiceAnswer::Answered;
     bool accepted = false;
     int jobId = 0;
-    QString reason;  // why it was refused, in the print system's words
+    QString reason; // why it was refused, in the print system's words; may be empty
+    bool stoppedAtOnce = false; // taken, and given up by the print system straight away
 };
 
 // What a queue says of itself.
@@ -61,13 +63,19 @@ struct QueueState {
     QString message;            // the queue's own words on why (its printer-state-message), or empty
 };
 
+// The page a queue prints on when it is given none.
+struct QueueLayout {
+    ServiceAnswer service = ServiceAnswer::Answered;
+    QPageLayout layout; // not valid where the queue names no page of its own
+};
+
 // Every question a print system is asked comes back within seconds, whether its service answers or not.
 class IPrintSystem {
 public:
     virtual ~IPrintSystem() = default;
     // The queues, with the default one, or why the service could not tell them.
     virtual PrinterList printers() = 0;
-    virtual QPageLayout defaultLayout(const QString& printer) = 0;
+    virtual QueueLayout defaultLayout(const QString& printer) = 0;
     virtual QueueState queueState(const QString& printer) = 0;
     // Hands a PDF file to a queue as one job and reports whether the queue took it.
     virtual PrintJobAnswer submit(const QString& printer, const QString& pdfFile, const QString& title,
@@ -84,8 +92,8 @@ public:
     virtual ~IPrintDialog() = default;
     // Puts up the printer dialog, printer or not (printing to a PDF file is always offered), page ranges
     // switched off, the selection offered and preset when there is one. Nothing when cancelled.
-    // askService false: the print service did not answer, and the dialog lists no printer without
-    // asking it again.
+    // askService false: the print service was not there or did not answer, and the dialog lists no
+    // printer without asking it again.
     virtual std::optional<PrintChoice> choose(QWidget* parent, bool offerSelection, bool askService) = 0;
 };
 

@@ -88,6 +88,11 @@ public:
     }
 };
 
+void tellNoBrowser()
+{
+    MsgBox(QStringLiteral("No web browser could be started to show the page."), MsgIcon::Exclamation);
+}
+
 class DesktopShell final : public IShell {
 public:
     void openUrl(const QString& address) override
@@ -98,16 +103,31 @@ public:
         // browser behind it, a screen of terminal codes. Qt's way of opening an address hands the opener
         // the program's own output, and has no other.
         for (const QString& opener : {QStringLiteral("xdg-open"), QStringLiteral("x-www-browser")}) {
-            QProcess process;
-            process.setProgram(opener);
-            process.setArguments({address});
-            process.setStandardInputFile(QProcess::nullDevice());
-            process.setStandardOutputFile(QProcess::nullDevice());
-            process.setStandardErrorFile(QProcess::nullDevice());
-            if (process.startDetached())
+            // Kept to see how the opener ends: one that finds no browser (Debian's ends in 3 or 4 then)
+            // is told, once it ends, while the window goes on. A process of Qt's is ended when its object
+            // is destroyed, so this one is destroyed only once it has ended, never while it runs: the
+            // opener, and a browser it runs in the foreground, outlive the program.
+            auto* process = new QProcess;
+            process->setProgram(opener);
+            process->setArguments({address});
+            process->setStandardInputFile(QProcess::nullDevice());
+            process->setStandardOutputFile(QProcess::nullDevice());
+            process->setStandardErrorFile(QProcess::nullDevice());
+            // A session of its own, as a detached start gives it: a hang-up of the terminal the program
+            // was started from, or its Ctrl+C, is not the browser's.
+            process->setChildProcessModifier([] { ::setsid(); });
+            QObject::connect(process, &QProcess::finished, process, [process](int code, QProcess::ExitStatus status) {
+                process->deleteLater();
+                if (status != QProcess::NormalExit || code != 0)
+                    tellNoBrowser();
+            });
+            process->start();
+            // Started or not is known as soon as the program image is run or refused: a moment.
+            if (process->waitForStarted())
                 return;
+            delete process;
         }
-        MsgBox(QStringLiteral("No web browser could be started to show the page."), MsgIcon::Exclamation);
+        tellNoBrowser();
     }
 };
 
@@ -325,12 +345,33 @@ void settleTemporaryFolder()
 
 QStringList instanceLockPaths()
 {
+    QStringList folders;
     QStringList paths;
-    // The desktop's folder for this user's running programs; it goes when the session ends.
+    // Each folder once, however it is named.
+    auto add = [&](const QString& folder, const QString& name) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        const QString key = canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+        if (folders.contains(key))
+            return;
+        folders << key;
+        paths << QDir(folder).filePath(name);
+    };
+    const QString runtimeName = QStringLiteral("selvanthe.lock");
+    // The desktop's folder for this user's running programs; it goes when the session ends. Where the
+    // environment names none, as in a su, sudo or cron shell, the same folder is still there while the
+    // user has a session: the system makes it under the user's number, and nobody else may own it. A
+    // folder the environment does name is the one meant, usable or not, so a copy kept apart on purpose
+    // (a test's, say) never meets the copy of the user's desktop there.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
-        paths << QDir(runtime).filePath(QStringLiteral("selvanthe.lock"));
-    paths << QDir(temporaryFolder()).filePath(QStringLiteral("selvanthe-%1.lock").arg(::getuid()));
+    if (QDir::isAbsolutePath(runtime)) {
+        add(runtime, runtimeName);
+    } else {
+        const QString usersOwn = QStringLiteral("/run/user/%1").arg(::getuid());
+        const QFileInfo own(usersOwn);
+        if (own.isDir() && !own.isSymLink() && own.ownerId() == ::getuid())
+            add(usersOwn, runtimeName);
+    }
+    add(temporaryFolder(), QStringLiteral("selvanthe-%1.lock").arg(::getuid()));
     return paths;
 }
 

@@ -146,8 +146,9 @@ std::unique_ptr<ISettingsStore> makeIniSettingsStore(const QString& filePath);
 // The guard over every place of these where a lock can be made: another copy holding any keeps this one
 // out.
 std::unique_ptr<IInstanceGuard> makeLockFileGuard(const QStringList& lockPaths);
-// Where the program keeps its single-instance lock: in $XDG_RUNTIME_DIR when that is set, and in the
-// temporary folder.
+// Where the program keeps its single-instance lock: in $XDG_RUNTIME_DIR when that names an absolute
+// folder, else in the user's runtime folder /run/user/<uid> when it is there and the user's own; and in
+// the temporary folder; each folder once.
 QStringList instanceLockPaths();
 // The folder for files of a moment: the system's temporary folder (TMPDIR, when it is an absolute path),
 // else /tmp, else /var/tmp, whichever is first a folder this user can write into.

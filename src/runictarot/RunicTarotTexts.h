@@ -25,6 +25,8 @@ inline constexpr const char* kMsgEnterName = "Please Enter Your Name !";
 inline constexpr const char* kMsgCorrectDate = "Please Enter Correct Date Of Birth";
 inline constexpr const char* kMsgCheckFile = "Please Check The File.";
 inline constexpr const char* kMsgNotSaved = "The File Could Not Be Saved.";
+// Follows kMsgNotSaved where the details would make a file that Open refuses.
+inline constexpr const char* kMsgWouldNotOpenAgain = "It would not open again.";
 // The file's path; the system's reason follows (platform::SentenceWithReason).
 inline constexpr const char* kMsgNotSavedTo = "The File Could Not Be Saved To %1";
 inline constexpr const char* kMsgNameNotStorable = "The Name Contains Characters That Cannot Be Saved.";

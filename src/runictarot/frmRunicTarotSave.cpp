@@ -43,6 +43,12 @@ platform::Clickable* link(QWidget* parent, const char* name, const QString& text
         std::move(onClick));
 }
 
+// Details that Open would refuse are never written: the user is told why, as the tarot tells it.
+QString notSavedWouldNotOpenAgain()
+{
+    return QString::fromLatin1(kMsgNotSaved) + QLatin1Char(' ') + QString::fromLatin1(kMsgWouldNotOpenAgain);
+}
+
 } // namespace
 
 frmRunicTarotSave::frmRunicTarotSave() : Form(QString::fromLatin1(kFormName))
@@ -199,7 +205,7 @@ void frmRunicTarotSave::cmdSave_Click()
         return;
     }
     if (!composeCheckedDetailsFile(details_)) {
-        platform::MsgBox(QString::fromLatin1(kMsgNotSaved), platform::MsgIcon::Critical);
+        platform::MsgBox(notSavedWouldNotOpenAgain(), platform::MsgIcon::Critical);
         return;
     }
     platform::FileDialogRequest request;
@@ -217,9 +223,7 @@ void frmRunicTarotSave::cmdSave_Click()
     case SaveResult::NameNotStorable:
         platform::MsgBox(QString::fromLatin1(kMsgNameNotStorable), platform::MsgIcon::Critical);
         break;
-    case SaveResult::InvalidDetails:
-        platform::MsgBox(QString::fromLatin1(kMsgNotSaved), platform::MsgIcon::Critical);
-        break;
+    case SaveResult::InvalidDetails: platform::MsgBox(notSavedWouldNotOpenAgain(), platform::MsgIcon::Critical); break;
     case SaveResult::WriteFailed:
         platform::MsgBox(platform::SentenceWithReason(
                              QString::fromLatin1(kMsgNotSavedTo).arg(QDir::toNativeSeparators(path)), whyNot),

@@ -18,7 +18,7 @@ void SaveShownReading(QWidget* dialogParent)
     // What Open would refuse is never written: the user would keep a file that cannot be opened again.
     const std::optional<QByteArray> bytes = ComposeCheckedReadingFile(reading);
     if (!bytes) {
-        platform::MsgBox(QStringLiteral("The reading could not be saved: its file would not open again."),
+        platform::MsgBox(QStringLiteral("The reading could not be saved. Its file would not open again."),
                          platform::MsgIcon::Critical);
         return;
     }

@@ -181,7 +181,7 @@ private slots:
         };
         row("tarot save, nothing on show", "There is no tarot reading on show to save.", information);
         row("tarot save, a file that would not open again",
-            "The reading could not be saved: its file would not open again.", critical);
+            "The reading could not be saved. Its file would not open again.", critical);
         row("tarot save, into no folder",
             "The reading could not be saved to %1/no/such/folder/reading.slv: No such file or directory.", critical);
         row("tarot save, the name given the suffix is taken",
@@ -191,13 +191,16 @@ private slots:
         row("tarot print, no printer", "The reading could not be printed. No printer is installed.", critical);
         row("tarot print, a stopped queue", "The reading was sent to the printer. " + stopped, information);
         row("runic save, a name the file cannot hold", "The Name Contains Characters That Cannot Be Saved.", critical);
-        row("runic save, details that would not open again", "The File Could Not Be Saved.", critical);
+        row("runic save, details that would not open again", "The File Could Not Be Saved. It would not open again.",
+            critical);
         row("runic save, into no folder",
             "The File Could Not Be Saved To %1/no/such/folder/reading.brn: No such file or directory.", critical);
         row("runic open, another suffix", "Please Check The File.", critical);
         row("runic open, no details inside", "Please Check The File.", critical);
         row("runic print, the queue refuses",
-            "The Report Could Not Be Printed. The printer or class is not currently accepting jobs.", critical);
+            "The Report Could Not Be Printed. The printer Office did not take the job: The printer or class is not "
+            "currently accepting jobs.",
+            critical);
         row("runic print, a stopped queue", "The Report Was Sent To The Printer. " + stopped, information);
     }
     void everyMessageByItsText()

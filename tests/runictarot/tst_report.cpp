@@ -393,9 +393,10 @@ void TestReport::printingRefused_data()
         << "no/such/folder/report.pdf"
         << "The Report Could Not Be Printed. The file %1/no/such/folder/report.pdf could not be written: No such "
            "file or directory.";
-    QTest::newRow("queue refuses the job") << true << "Office"
-                                           << ""
-                                           << "The Report Could Not Be Printed. " + refusal;
+    QTest::newRow("queue refuses the job")
+        << true << "Office"
+        << ""
+        << "The Report Could Not Be Printed. The printer Office did not take the job: " + refusal;
 }
 
 void TestReport::printingRefused()
@@ -475,33 +476,49 @@ void TestReport::printingToAFileOnAFullDisk()
 // With no printer installed, Print still opens the desktop's own printer dialog: it offers printing to a
 // PDF file and no page range, and the file it writes holds the report. With text selected in the report
 // (dragged over with the mouse), the dialog opens with "Selection" as its range, and the file holds that
-// text alone. A print service that takes the connection and never answers is told first, and the dialog
-// then comes up at once, with printing to a file alone.
+// text alone. A print service that takes the connection and never answers, or takes none (its queue of
+// connections is full), is told first, and the dialog then comes up at once, with printing to a file
+// alone; so it does, with nothing to tell, for a service that is not running.
 void TestReport::printingWithoutAPrinterThroughTheRealDialog_data()
 {
     QTest::addColumn<bool>("select");
-    QTest::addColumn<bool>("silentService");
-    QTest::newRow("whole report") << false << false;
-    QTest::newRow("selection") << true << false;
-    QTest::newRow("whole report, a print service that does not answer") << false << true;
-    QTest::newRow("selection, a print service that does not answer") << true << true;
+    QTest::addColumn<QString>("service"); // the desktop's own, or "silent", "full" or "ended" of the test's
+    QTest::newRow("whole report") << false << "";
+    QTest::newRow("selection") << true << "";
+    QTest::newRow("whole report, a print service that does not answer") << false << "silent";
+    QTest::newRow("selection, a print service that does not answer") << true << "silent";
+    QTest::newRow("whole report, a print service that takes no connection") << false << "full";
+    QTest::newRow("whole report, a print service that is not running") << false << "ended";
 }
 
 void TestReport::printingWithoutAPrinterThroughTheRealDialog()
 {
     QFETCH(bool, select);
-    QFETCH(bool, silentService);
+    QFETCH(QString, service);
     QVERIFY(testing::seams().print->printers().printers.isEmpty());
     std::optional<testing::SilentPrintService> listener;
+    std::optional<testing::FullPrintService> full;
     std::optional<testing::PrintServerChosen> chosen;
-    if (silentService) {
+    if (service == QLatin1String("silent")) {
         listener.emplace();
         QVERIFY(listener->listening());
         chosen.emplace(listener->server());
-        testing::seams().print->real = platform::makeDesktopPrintSystem();
+    } else if (service == QLatin1String("full")) {
+        full.emplace();
+        QVERIFY(full->full());
+        chosen.emplace(full->server());
+    } else if (service == QLatin1String("ended")) {
+        // A port that was listened on a moment ago and is closed now: the connection is refused.
+        listener.emplace();
+        QVERIFY(listener->listening());
+        const QString server = listener->server();
+        listener.reset();
+        chosen.emplace(server);
     } else if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
         QSKIP("this machine has a printer installed");
     }
+    if (chosen)
+        testing::seams().print->real = platform::makeDesktopPrintSystem();
     frmRunicTarotSave* report = openReport(QStringLiteral("ANN"), 7, QStringLiteral("May"), 1990);
     QVERIFY(report);
     if (select) {
@@ -575,9 +592,8 @@ void TestReport::printingWithoutAPrinterThroughTheRealDialog()
     QVERIFY(!pageRangeOffered);
     QCOMPARE(selectionPreset, select);
     QCOMPARE(printerEntry, QStringLiteral("Print to File (PDF)"));
-    if (silentService) {
-        QCOMPARE(messages(), QStringList {"The print service of this computer does not answer, so only printing to a "
-                                          "file is offered."});
+    if (service == QLatin1String("silent") || service == QLatin1String("full")) {
+        QCOMPARE(messages(), QStringList {"The print service does not answer, so only printing to a file is offered."});
         QCOMPARE(testing::seams().messages->shown[0].icon, platform::MsgIcon::Exclamation);
     } else {
         QCOMPARE(messages(), QStringList());

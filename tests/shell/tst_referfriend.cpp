@@ -30,6 +30,8 @@ namespace {
 const QByteArray kPrefix = "https://www.selvanthe.example/selvanthe/ssd.php?page=qvms-refer-a-friend";
 const QByteArray kProduct = "&taf6=https://www.selvanthe.example/selvanthe/";
 const QString kUntouched = QStringLiteral("<untouched>");
+// Names, in a child run of this test program, the address it opens before it ends.
+const char* const kOpenThenEnd = "SELVANTHE_OPEN_THEN_END";
 
 shell::frmExitScreen* openExitScreen()
 {
@@ -117,6 +119,16 @@ class TestReferFriend : public QObject {
     QStringList log;
 
 private slots:
+    void initTestCase()
+    {
+        const QByteArray address = qgetenv(kOpenThenEnd);
+        if (address.isEmpty())
+            return;
+        // A child run of theBrowserOutlivesTheProgram: the address opened, and the program ends.
+        platform::makeDesktopShell()->openUrl(QString::fromLatin1(address));
+        QSKIP("a copy that opened an address and ends");
+    }
+
     void init()
     {
         testing::freshProgram();
@@ -330,26 +342,32 @@ private slots:
 
     // The address holds what the user typed, and the program's output is the session's log: neither the
     // program nor the opener it starts ever writes the address there. An opener that prints everything it
-    // is given (as Debian's does, with a text browser behind it) is started with its output going nowhere;
-    // with no opener and no browser at all, the user is told so, and the log gets nothing of it.
+    // is given (as Debian's does, with a text browser behind it) is started with its output going nowhere.
+    // With no opener and no browser at all, and with an opener that finds no browser (Debian's ends in 3
+    // then), once it has ended, the user is told so, and the log gets nothing of it.
     void openingAnAddressLogsNothingOfIt_data()
     {
-        QTest::addColumn<bool>("opener");
-        QTest::newRow("an opener that prints the address") << true;
-        QTest::newRow("no browser at all") << false;
+        QTest::addColumn<QByteArray>("opener"); // what the opener does once it has written down the address
+        QTest::addColumn<QString>("message");
+        const QString noBrowser = QStringLiteral("No web browser could be started to show the page.");
+        QTest::newRow("an opener that prints the address")
+            << QByteArray("echo \"Opening $1\"\necho \"Opening $1\" >&2\n") << QString();
+        QTest::newRow("no browser at all") << QByteArray() << noBrowser;
+        QTest::newRow("an opener that finds no browser")
+            << QByteArray("echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n") << noBrowser;
     }
     void openingAnAddressLogsNothingOfIt()
     {
-        QFETCH(bool, opener);
+        QFETCH(QByteArray, opener);
+        QFETCH(QString, message);
         testing::EnvironmentKept path("PATH");
         QTemporaryDir bin;
         const QString opened = bin.filePath(QStringLiteral("opened"));
-        if (opener) {
+        if (!opener.isEmpty()) {
             QFile script(bin.filePath(QStringLiteral("xdg-open")));
             QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\necho \"Opening $1\"\necho \"Opening $1\" >&2\necho \"$1\" > \"$0.tmp\"\n"
-                         "/bin/mv \"$0.tmp\" \"" +
-                         QFile::encodeName(opened) + "\"\n");
+            script.write("#!/bin/sh\necho \"$1\" > \"$0.tmp\"\n/bin/mv \"$0.tmp\" \"" + QFile::encodeName(opened) +
+                         "\"\n" + opener);
             script.close();
             QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         }
@@ -365,11 +383,15 @@ private slots:
         {
             const testing::OutputCaught caught(output);
             platform::makeDesktopShell()->openUrl(address);
-            // The opener has had its say once it has written down what it was given.
-            openerDone = opener && QTest::qWaitFor([&] { return QFileInfo::exists(opened); }, 20000);
+            // The opener has had its say once it has written down what it was given; one that fails is
+            // told once it has ended.
+            openerDone = !opener.isEmpty() && QTest::qWaitFor([&] { return QFileInfo::exists(opened); }, 20000);
+            if (openerDone && !message.isEmpty() &&
+                !QTest::qWaitFor([] { return !seams().messages->shown.isEmpty(); }, 20000))
+                qInfo("nothing was told of the opener, 20 seconds after it wrote down the address");
         }
         qInstallMessageHandler(before);
-        QCOMPARE(openerDone, opener);
+        QCOMPARE(openerDone, !opener.isEmpty());
         for (const QString& line : logged) {
             QVERIFY2(!line.contains(QStringLiteral("ecret"), Qt::CaseInsensitive), qPrintable(line));
             QVERIFY2(!line.contains(QStringLiteral("taf")), qPrintable(line));
@@ -378,15 +400,48 @@ private slots:
         QVERIFY(said.open(QIODevice::ReadOnly));
         const QByteArray written = said.readAll();
         QVERIFY2(!written.contains("ecret") && !written.contains("taf"), written.constData());
-        if (opener) {
+        if (openerDone) {
             QFile given(opened);
             QVERIFY(given.open(QIODevice::ReadOnly));
             QCOMPARE(QString::fromLatin1(given.readAll().trimmed()), address);
-            QVERIFY(seams().messages->shown.isEmpty());
-        } else {
-            QCOMPARE(shownTexts(), QStringList {"No web browser could be started to show the page."});
-            QCOMPARE(seams().messages->shown[0].icon, platform::MsgIcon::Exclamation);
         }
+        QCOMPARE(shownTexts(), message.isEmpty() ? QStringList() : QStringList {message});
+        if (!message.isEmpty())
+            QCOMPARE(seams().messages->shown[0].icon, platform::MsgIcon::Exclamation);
+    }
+
+    // The opener, and the browser it may run in the foreground as Debian's does on a desktop it does not
+    // know, outlive the program: a copy of the program (a child run of this test program) opens an
+    // address and ends at once, and the browser goes on afterwards.
+    void theBrowserOutlivesTheProgram()
+    {
+        QTemporaryDir bin;
+        const QString started = bin.filePath(QStringLiteral("started"));
+        const QString go = bin.filePath(QStringLiteral("go"));
+        const QString opened = bin.filePath(QStringLiteral("opened"));
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        // A browser that stays until it is told to go on, for twenty seconds at most.
+        script.write("#!/bin/sh\n: > \"" + QFile::encodeName(started) + "\"\ni=0\nwhile [ ! -e \"" +
+                     QFile::encodeName(go) + "\" ] && [ $i -lt 200 ]; do /bin/sleep 0.1; i=$((i + 1)); done\n" +
+                     "echo \"$1\" > \"" + QFile::encodeName(opened) + "\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin.path());
+        env.insert(QString::fromLatin1(kOpenThenEnd), QString::fromLatin1(kPrefix));
+        program.setProcessEnvironment(env);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setStandardErrorFile(QProcess::nullDevice());
+        // Any one case: the child run ends in its start, once it has opened the address.
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("requestWithoutEntriesOpensNothing")});
+        QVERIFY(program.waitForFinished(60000));
+        QVERIFY(QFileInfo::exists(started));
+        QVERIFY(!QFileInfo::exists(opened)); // the program ended before the browser
+        QFile goOn(go);
+        QVERIFY(goOn.open(QIODevice::WriteOnly));
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(opened); }, 20000));
     }
 
     void requestWithoutEntriesOpensNothing()

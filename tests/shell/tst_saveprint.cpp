@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -87,6 +88,14 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The size of a PDF's first page, in points, as the file gives it; empty when it gives none.
+QSizeF pdfPage(const QString& pdf)
+{
+    static const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)\\s*\\]"));
+    const QRegularExpressionMatch found = box.match(QString::fromLatin1(readAll(pdf)));
+    return found.hasMatch() ? QSizeF(found.captured(1).toDouble(), found.captured(2).toDouble()) : QSizeF();
 }
 
 } // namespace
@@ -349,8 +358,12 @@ private slots:
         const auto notRunning = platform::ServiceAnswer::NotRunning;
         const QString none;
         QTest::newRow("taken") << office << true << answered << none << none << none << none << 0;
-        QTest::newRow("refused") << office << true << answered << none << none << refused << notPrinted + refused
-                                 << critical;
+        // The print system's words are a reason in a sentence of the program's, whatever their form.
+        QTest::newRow("refused") << office << true << answered << none << none << refused
+                                 << notPrinted + "The printer Office did not take the job: " + refused << critical;
+        QTest::newRow("refused, a reason of one word")
+            << office << true << answered << none << none << "Forbidden"
+            << notPrinted + "The printer Office did not take the job: Forbidden." << critical;
         QTest::newRow("queue refuses jobs, with its reason")
             << office << true << answered << "refusing"
             << "Closed for maintenance." << refused
@@ -375,12 +388,10 @@ private slots:
             << critical;
         QTest::newRow("print service not running")
             << QStringList {} << true << notRunning << none << none << none
-            << notPrinted + "The print service of this computer is not running, so no printer can be reached."
-            << critical;
+            << notPrinted + "The print service is not running, so no printer can be reached." << critical;
         QTest::newRow("print service does not answer")
             << office << true << platform::ServiceAnswer::NoAnswer << none << none << none
-            << notPrinted + "The print service of this computer does not answer, so no printer can be reached."
-            << critical;
+            << notPrinted + "The print service does not answer, so no printer can be reached." << critical;
     }
     void printSystemAnswers()
     {
@@ -427,20 +438,26 @@ private slots:
     }
 
     // The desktop's own print system, before print services of the test's own: a listener that takes the
-    // connection and never says a word, and a print scheduler with the queues of each case, which is then
-    // left running, stopped where it stands (it takes connections and answers none), or ended. Print is
-    // back within seconds each time, with what is true of the service; a job is handed over only to the
-    // queue that takes it.
+    // connection and never says a word, one whose queue of connections is full (a connection to it runs
+    // out of time), and a print scheduler with the queues of each case, which is then left running,
+    // stopped where it stands (it takes connections and answers none) at once or once it has answered for
+    // its queues or for the default page, or ended. Print is back within seconds each time, with what is
+    // true of the service; a job is handed over only to the queue that takes it, on the queue's own
+    // default page.
     void printingThroughTheDesktopsPrintSystem_data()
     {
-        QTest::addColumn<QString>("service"); // "silent", or the scheduler "running", "hung" or "ended"
+        // "silent", "full", or the scheduler "running", "hung", "hung after the list", "hung after the
+        // page" or "ended"
+        QTest::addColumn<QString>("service");
         QTest::addColumn<QList<testing::PrintQueue>>("queues");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("documents"); // the documents the scheduler holds after the Print
+        QTest::addColumn<QSizeF>("page"); // the page of the document held, in points; not checked when empty
         const QString notPrinted = QStringLiteral("The reading could not be printed. ");
-        const QString silent =
-            notPrinted + "The print service of this computer does not answer, so no printer can be reached.";
-        const testing::PrintQueue office {QStringLiteral("Office"), true, false, true, {}};
+        const QString silent = notPrinted + "The print service does not answer, so no printer can be reached.";
+        testing::PrintQueue office;
+        office.name = QStringLiteral("Office");
+        office.isDefault = true;
         testing::PrintQueue stopped = office;
         stopped.stopped = true;
         stopped.message = QStringLiteral("Out of paper in tray 2.");
@@ -455,37 +472,53 @@ private slots:
         testing::PrintQueue stoppedByHand = office;
         stoppedByHand.stopped = true;
         stoppedByHand.message = QStringLiteral("Paused");
-        testing::PrintQueue hall {QStringLiteral("Hall"), false, true, true, {}};
+        testing::PrintQueue hall;
+        hall.name = QStringLiteral("Hall");
+        hall.stopped = true;
         testing::PrintQueue officeAside = office;
         officeAside.isDefault = false;
+        testing::PrintQueue letter = office;
+        letter.driverPage = QStringLiteral("Letter");
+        testing::PrintQueue a5 = office;
+        a5.media = QStringLiteral("iso_a5_148x210mm");
         using Queues = QList<testing::PrintQueue>;
-        QTest::newRow("a service that never answers") << "silent" << Queues {} << silent << 0;
-        QTest::newRow("no queue") << "running" << Queues {} << notPrinted + "No printer is installed." << 0;
+        const QSizeF any;
+        QTest::newRow("a service that never answers") << "silent" << Queues {} << silent << 0 << any;
+        QTest::newRow("a service that takes no connection") << "full" << Queues {} << silent << 0 << any;
+        QTest::newRow("no queue") << "running" << Queues {} << notPrinted + "No printer is installed." << 0 << any;
         QTest::newRow("queues, none the default")
             << "running" << Queues {officeAside, hall}
             << notPrinted + "No printer is chosen as the default. Choose one in the printer settings of the desktop."
-            << 0;
+            << 0 << any;
         QTest::newRow("stopped, with its reason")
             << "running" << Queues {stopped}
             << "The reading was sent to the printer. The printer Office is stopped: Out of paper in tray 2. The job "
                "waits until the printer is started again."
-            << 1;
+            << 1 << any;
         QTest::newRow("refusing, with its reason")
             << "running" << Queues {closed}
-            << notPrinted + "The printer Office is not taking jobs: Closed for maintenance." << 0;
+            << notPrinted + "The printer Office is not taking jobs: Closed for maintenance." << 0 << any;
         QTest::newRow("refusing, without a reason")
-            << "running" << Queues {closedQuietly} << notPrinted + "The printer Office is not taking jobs." << 0;
+            << "running" << Queues {closedQuietly} << notPrinted + "The printer Office is not taking jobs." << 0 << any;
         QTest::newRow("refusing, closed without a reason")
-            << "running" << Queues {closedByHand} << notPrinted + "The printer Office is not taking jobs." << 0;
+            << "running" << Queues {closedByHand} << notPrinted + "The printer Office is not taking jobs." << 0 << any;
         QTest::newRow("stopped without a reason")
             << "running" << Queues {stoppedByHand}
             << "The reading was sent to the printer. The printer Office is stopped. The job waits until the printer "
                "is started again."
-            << 1;
-        QTest::newRow("scheduler hung") << "hung" << Queues {stopped} << silent << 0;
-        QTest::newRow("scheduler ended")
-            << "ended" << Queues {stopped}
-            << notPrinted + "The print service of this computer is not running, so no printer can be reached." << 0;
+            << 1 << any;
+        QTest::newRow("a driver whose default page is Letter")
+            << "running" << Queues {letter} << QString() << 1 << QSizeF(612, 792);
+        QTest::newRow("no driver, set to A5") << "running" << Queues {a5} << QString() << 1 << QSizeF(420, 595);
+        QTest::newRow("scheduler hung") << "hung" << Queues {stopped} << silent << 0 << any;
+        QTest::newRow("scheduler hung once it listed its queues")
+            << "hung after the list" << Queues {letter} << silent << 0 << any;
+        QTest::newRow("scheduler hung once it told the page")
+            << "hung after the page" << Queues {letter} << silent << 0 << any;
+        QTest::newRow("scheduler ended") << "ended" << Queues {stopped}
+                                         << notPrinted +
+                                                "The print service is not running, so no printer can be reached."
+                                         << 0 << any;
     }
     void printingThroughTheDesktopsPrintSystem()
     {
@@ -493,12 +526,19 @@ private slots:
         QFETCH(QList<testing::PrintQueue>, queues);
         QFETCH(QString, message);
         QFETCH(int, documents);
-        testing::SilentPrintService listener;
+        QFETCH(QSizeF, page);
+        std::optional<testing::SilentPrintService> listener;
+        std::optional<testing::FullPrintService> full;
         std::optional<testing::PrivateScheduler> scheduler;
         QString server;
         if (service == QLatin1String("silent")) {
-            QVERIFY(listener.listening());
-            server = listener.server();
+            listener.emplace();
+            QVERIFY(listener->listening());
+            server = listener->server();
+        } else if (service == QLatin1String("full")) {
+            full.emplace();
+            QVERIFY(full->full());
+            server = full->server();
         } else {
             if (testing::PrivateScheduler::program().isEmpty())
                 QSKIP("the print scheduler (cups-daemon) is not installed");
@@ -513,15 +553,24 @@ private slots:
         }
         const testing::PrintServerChosen chosen(server);
         seams().print->real = platform::makeDesktopPrintSystem();
+        if (service == QLatin1String("hung after the list"))
+            seams().print->afterList = [&] { scheduler->hang(); };
+        else if (service == QLatin1String("hung after the page"))
+            seams().print->afterLayout = [&] { scheduler->hang(); };
         auto* mdi = openMain();
         platform::setPrinting(platform::makeDefaultPrinting());
         testing::readingPane()->SetSelText(QStringLiteral("Spread Type - One Card"));
         testing::click(testing::control<QPushButton>(mdi, "cmdPrint"));
-        QCOMPARE(seams().messages->shown.size(), 1);
-        QCOMPARE(seams().messages->shown[0].text, message);
+        QStringList shown;
+        for (const testing::ShownMessage& m : seams().messages->shown)
+            shown << m.text;
+        QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList {message});
         if (scheduler) {
             scheduler->end();
-            QCOMPARE(scheduler->documentsHeld(), documents);
+            const QStringList held = scheduler->heldDocuments();
+            QCOMPARE(held.size(), documents);
+            if (!page.isEmpty())
+                QCOMPARE(pdfPage(held.constFirst()), page);
         }
     }
 

@@ -1,6 +1,7 @@
 // Start-up with its single-instance guard, the update reminder, and the end of the program.
 #include "FindControl.h"
 #include "EnvironmentKept.h"
+#include "ProbeUser.h"
 #include "TestMain.h"
 
 #include "FakeToolWindows.h"
@@ -34,6 +35,13 @@
 #include <pwd.h>
 #include <unistd.h>
 
+using testing::closeToProbeUser;
+using testing::giveToProbeUser;
+using testing::openToProbeUser;
+using testing::ProbeFolder;
+using testing::probeProgram;
+using testing::probeUser;
+using testing::runAsProbeUser;
 using testing::seams;
 
 namespace {
@@ -73,82 +81,6 @@ public:
     void sync() override {}
 };
 
-// The user the guard's other processes run as. Where the test runs as the superuser, for whom no folder
-// is closed, a user of no standing (one of its own for each run, so that runs side by side never meet in
-// the system's temporary folder); otherwise the test's own user.
-uid_t probeUser()
-{
-    static const uid_t uid = ::getuid() == 0 ? static_cast<uid_t>(200000 + ::getpid() % 100000) : ::getuid();
-    return uid;
-}
-
-// Runs the process as the probe's user.
-void runAsProbeUser(QProcess& process)
-{
-    if (::getuid() != 0)
-        return;
-    const uid_t uid = probeUser();
-    process.setChildProcessModifier([uid] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
-            ::_exit(127);
-    });
-}
-
-// Whether the probe's user may search a folder (or run a program): asked of the system as that user, so
-// every folder above it counts, as it does for the probe itself. A build under a private home (a
-// container's /root is 0700) is out of reach for a user of no standing.
-bool probeUserCanReach(const QString& path)
-{
-    QProcess test;
-    runAsProbeUser(test);
-    test.start(QStringLiteral("/usr/bin/test"), {QStringLiteral("-x"), path});
-    return test.waitForFinished(10000) && test.exitStatus() == QProcess::NormalExit && test.exitCode() == 0;
-}
-
-// Where the folders the probe's user works in are made: the test's own temporary folder where that user
-// can reach it, else the system's.
-QString probeArea()
-{
-    static const QString area = probeUserCanReach(QDir::tempPath()) ? QDir::tempPath() : QStringLiteral("/tmp");
-    return area;
-}
-
-// A folder of the test's own, made where the probe's user can reach it.
-class ProbeFolder : public QTemporaryDir {
-public:
-    ProbeFolder() : QTemporaryDir(probeArea() + QStringLiteral("/tst_startup-XXXXXX")) {}
-};
-
-// A program as the probe's user can start it: where it was built, or else a copy in a folder that user
-// can reach, made once for the run.
-QString probeProgram(const QString& built)
-{
-    if (probeUserCanReach(built))
-        return built;
-    static ProbeFolder copies;
-    const QString copy = copies.filePath(QFileInfo(built).fileName());
-    if (!QFileInfo::exists(copy) &&
-        (!QFile::copy(built, copy) || ::chmod(QFile::encodeName(copies.path()).constData(), 0755) != 0 ||
-         ::chmod(QFile::encodeName(copy).constData(), 0755) != 0))
-        return built;
-    return copy;
-}
-
-// Hands a folder to the probe's user, so that it may write there.
-bool giveToProbeUser(const QString& folder)
-{
-    const QByteArray native = QFile::encodeName(folder);
-    return ::chmod(native.constData(), 0755) == 0 &&
-           (::getuid() != 0 || ::chown(native.constData(), probeUser(), probeUser()) == 0);
-}
-
-// Lets the probe's user through a folder the test made (QTemporaryDir makes it for its owner alone).
-bool openToProbeUser(const QString& folder) { return ::chmod(QFile::encodeName(folder).constData(), 0755) == 0; }
-
-// Closes a folder to writing for the probe's user, whoever that is: its owner too, so also where the test
-// runs as an ordinary user, who is the probe's user and owns the folder.
-bool closeToProbeUser(const QString& folder) { return ::chmod(QFile::encodeName(folder).constData(), 0555) == 0; }
-
 // Another copy's guard, in a process of its own run as the probe's user: it asks as the program does and
 // holds what it took until it is ended.
 class GuardProbe {
@@ -183,13 +115,31 @@ private:
     QString answer_;
 };
 
+// Why a row that needs the user's lock in /tmp free does not run: the copy a user has open on the
+// desktop holds it there, and the row must not take it over nor remove it.
+const char* const kCopyInTmp = "a copy of the program runs as this user, or left its lock in /tmp: close it first";
+
 const QString kRuns = QStringLiteral("runs");
 const QString kAnotherRuns = QStringLiteral("another copy runs");
 
+// The user's own runtime folder, where the system made one for the probe's user (a user with a desktop
+// session has one).
+QString probeUsersRuntimeFolder()
+{
+    const QString folder = QStringLiteral("/run/user/%1").arg(probeUser());
+    const QFileInfo info(folder);
+    return info.isDir() && !info.isSymLink() && info.ownerId() == probeUser() ? folder : QString();
+}
+
+// A copy with no runtime folder of its own and the temporary folder given. Where the probe's user has a
+// session, the copy would find the user's own runtime folder, and in it the copy the user may have open
+// on the desktop: a runtime folder named that is not there keeps the probe apart, as none would.
 QProcessEnvironment probeEnvironment(const QString& temporaryFolder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (!probeUsersRuntimeFolder().isEmpty())
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(temporaryFolder).filePath(QStringLiteral("no-runtime-folder")));
     env.insert(QStringLiteral("TMPDIR"), temporaryFolder);
     return env;
 }
@@ -199,6 +149,77 @@ QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
+// The process a lock file names as its holder; 0 where it names none.
+qint64 lockHolder(const QString& path)
+{
+    qint64 pid = 0;
+    QString host, app;
+    return QLockFile(path).getLockInfo(&pid, &host, &app) ? pid : 0;
+}
+
+bool systemTemporaryFolderWritable()
+{
+    return QFileInfo(QStringLiteral("/tmp")).isDir() && ::access("/tmp", W_OK | X_OK) == 0;
+}
+
+// A lock file of the superuser's under the probe's user's name, naming a live copy on this machine (this
+// test), as another user may leave one in a folder everyone shares; taken away again at the end.
+class PlantedLock {
+public:
+    explicit PlantedLock(const QString& path) : path_(path)
+    {
+        if (QFileInfo::exists(path))
+            return;
+        QFile file(path);
+        planted_ = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                   file.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nselvanthe\n" +
+                              QSysInfo::machineHostName().toUtf8() + "\n") > 0 &&
+                   ::chmod(QFile::encodeName(path).constData(), 0644) == 0;
+    }
+    ~PlantedLock()
+    {
+        if (planted_)
+            QFile::remove(path_);
+    }
+    PlantedLock(const PlantedLock&) = delete;
+    PlantedLock& operator=(const PlantedLock&) = delete;
+    bool planted() const { return planted_; }
+
+private:
+    QString path_;
+    bool planted_ = false;
+};
+
+// The runtime folder the system makes for the probe's user at log-in, /run/user/<uid>, made by the test
+// with the owner and mode given, and taken away at the end, with /run/user where the test made that too.
+class UsersRuntimeFolder {
+public:
+    UsersRuntimeFolder(uid_t owner, mode_t mode) : path_(QStringLiteral("/run/user/%1").arg(probeUser()))
+    {
+        const QByteArray users = "/run/user";
+        madeUsers_ = !QFileInfo(QString::fromLatin1(users)).isDir() && ::mkdir(users.constData(), 0755) == 0;
+        const QByteArray native = QFile::encodeName(path_);
+        created_ = !QFileInfo::exists(path_) && ::mkdir(native.constData(), 0700) == 0;
+        made_ = created_ && ::chown(native.constData(), owner, owner) == 0 && ::chmod(native.constData(), mode) == 0;
+    }
+    ~UsersRuntimeFolder()
+    {
+        if (created_)
+            QDir(path_).removeRecursively();
+        if (madeUsers_)
+            ::rmdir("/run/user");
+    }
+    UsersRuntimeFolder(const UsersRuntimeFolder&) = delete;
+    UsersRuntimeFolder& operator=(const UsersRuntimeFolder&) = delete;
+    bool made() const { return made_; }
+    QString path() const { return path_; }
+
+private:
+    QString path_;
+    bool created_ = false;
+    bool made_ = false;
+    bool madeUsers_ = false;
+};
 
 } // namespace
 
@@ -275,9 +296,10 @@ private slots:
         QVERIFY(entries(dir.path()).isEmpty());
     }
 
-    // The lock lives in the desktop's runtime folder, then in the temporary folder, one per user. A
-    // temporary folder that is not there is replaced by the system's own, never by the folder the program
-    // was started from.
+    // The lock lives in the runtime folder the desktop names, or where it names none in the user's own
+    // runtime folder (where the system made one), then in the temporary folder, one per user; a folder
+    // named twice is taken once. A temporary folder that is not there is replaced by the system's own,
+    // never by the folder the program was started from.
     void lockPaths()
     {
         testing::EnvironmentKept runtimeKept("XDG_RUNTIME_DIR");
@@ -287,18 +309,32 @@ private slots:
         QTemporaryDir tmp;
         const QString mine = QStringLiteral("selvanthe-%1.lock").arg(::getuid());
         const QString inTmp = QFileInfo(tmp.path()).canonicalFilePath() + QLatin1Char('/') + mine;
+        const QString inSystemTmp = QStringLiteral("/tmp/") + mine;
+        // The user's own runtime folder, where this machine has one for the user.
+        const QByteArray ownRuntime = QStringLiteral("/run/user/%1").arg(::getuid()).toLatin1();
+        struct stat runtime {};
+        const bool hasOwnRuntime =
+            ::lstat(ownRuntime.constData(), &runtime) == 0 && S_ISDIR(runtime.st_mode) && runtime.st_uid == ::getuid();
+        const QStringList own =
+            hasOwnRuntime ? QStringList {QString::fromLatin1(ownRuntime + "/selvanthe.lock")} : QStringList();
         qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        // A folder the desktop names is the one meant, there or not.
         qputenv("XDG_RUNTIME_DIR", "/run/user/4321");
-        QCOMPARE(platform::instanceLockPaths(), (QStringList{"/run/user/4321/selvanthe.lock", inTmp}));
+        QCOMPARE(platform::instanceLockPaths(), (QStringList {"/run/user/4321/selvanthe.lock", inTmp}));
         for (const char* unusable : {"", "relative/folder"}) {
             qputenv("XDG_RUNTIME_DIR", unusable);
-            QCOMPARE(platform::instanceLockPaths(), QStringList{inTmp});
+            QCOMPARE(platform::instanceLockPaths(), own + QStringList({inTmp}));
+        }
+        if (hasOwnRuntime) {
+            qputenv("XDG_RUNTIME_DIR", ownRuntime + "/");
+            QCOMPARE(platform::instanceLockPaths(), own + QStringList({inTmp}));
         }
         qunsetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(platform::instanceLockPaths(), own + QStringList({inTmp}));
         // A relative one, there or not, names another folder from each folder the program starts in.
         for (const char* unusable : {"/selvanthe-missing-temporary-folder", "", "relative-and-missing", "."}) {
             qputenv("TMPDIR", unusable);
-            QCOMPARE(platform::instanceLockPaths(), QStringList{"/tmp/" + mine});
+            QCOMPARE(platform::instanceLockPaths(), own + QStringList({inSystemTmp}));
             QCOMPARE(platform::temporaryFolder(), QStringLiteral("/tmp"));
             // Qt's own users of the temporary folder are handed the same one.
             platform::settleTemporaryFolder();
@@ -321,7 +357,8 @@ private slots:
         const QString missing = QStringLiteral("/selvanthe-missing-temporary-folder");
         QVERIFY(!QFileInfo::exists(missing));
         const QString lock = QStringLiteral("/tmp/selvanthe-%1.lock").arg(probeUser());
-        QVERIFY2(!QFileInfo::exists(lock), qPrintable(lock + " is left from elsewhere"));
+        if (QFileInfo::exists(lock))
+            QSKIP(kCopyInTmp);
         ProbeFolder here;
         ProbeFolder there;
         QVERIFY(giveToProbeUser(here.path()) && giveToProbeUser(there.path()));
@@ -373,26 +410,64 @@ private slots:
 
     // A lock file another user left under this user's name in a folder everyone shares (the system's
     // temporary folder is one): it names a live copy on this machine, yet it is no lock of this user's,
-    // and the copy runs. Only the superuser can leave another user's file there for a test.
+    // and the copy runs; with no other place for a lock, so does a second. Only the superuser can leave
+    // another user's file there for a test.
     void lockFileOfAnotherUser()
     {
         if (::getuid() != 0)
             QSKIP("only the superuser can leave a file of another user's for the probe");
         ProbeFolder dir;
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 01777) == 0);
-        const QString lock = dir.filePath(QStringLiteral("selvanthe-%1.lock").arg(probeUser()));
-        {
-            QFile file(lock);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nselvanthe\n" +
-                       QSysInfo::machineHostName().toUtf8() + "\n");
-            QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0644) == 0);
-        }
+        const QString name = QStringLiteral("selvanthe-%1.lock").arg(probeUser());
+        const PlantedLock inFolder(dir.filePath(name));
+        QVERIFY(inFolder.planted());
         GuardProbe copy(probeEnvironment(dir.path()), dir.path());
         QCOMPARE(copy.answer(), kRuns);
         GuardProbe again(probeEnvironment(dir.path()), dir.path());
         QCOMPARE(again.answer(), kRuns);
-        QCOMPARE(entries(dir.path()), QStringList {QFileInfo(lock).fileName()});
+        QCOMPARE(entries(dir.path()), QStringList {name});
+    }
+
+    // The runtime folder the system makes for a user with a session, where the environment names none
+    // (a su, sudo or cron shell), with this user's lock in the system's temporary folder left there by
+    // another user. A folder of the user's own holds the lock: a copy started without the variable is
+    // told of one started with it. A folder of another user's in its place is no place for this user's
+    // lock: nothing is made there, and with no lock anywhere, two copies run. Only the superuser can make
+    // a runtime folder for the probe's user.
+    void usersRuntimeFolderWhereTheEnvironmentNamesNone_data()
+    {
+        QTest::addColumn<bool>("own");
+        QTest::newRow("the user's own") << true;
+        QTest::newRow("another user's") << false;
+    }
+    void usersRuntimeFolderWhereTheEnvironmentNamesNone()
+    {
+        QFETCH(bool, own);
+        if (::getuid() != 0)
+            QSKIP("only the superuser can make a runtime folder for the probe's user");
+        if (!systemTemporaryFolderWritable())
+            QSKIP("this machine has no /tmp to write into");
+        const UsersRuntimeFolder runtime(own ? probeUser() : 0, own ? 0700 : 01777);
+        QVERIFY2(runtime.made(), qPrintable(runtime.path()));
+        const PlantedLock inTmp(QStringLiteral("/tmp/selvanthe-%1.lock").arg(probeUser()));
+        QVERIFY(inTmp.planted());
+        ProbeFolder home;
+        QVERIFY(giveToProbeUser(home.path()));
+        // As a su, sudo or cron shell has it: no runtime folder named at all.
+        QProcessEnvironment without = probeEnvironment(QStringLiteral("/tmp"));
+        without.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QProcessEnvironment with = without;
+        if (own)
+            with.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        GuardProbe first(with, home.path());
+        QCOMPARE(first.answer(), kRuns);
+        GuardProbe second(without, home.path());
+        QCOMPARE(second.answer(), own ? kAnotherRuns : kRuns);
+        second.end();
+        QCOMPARE(entries(runtime.path()), own ? QStringList {"selvanthe.lock"} : QStringList());
+        first.end();
+        QVERIFY(entries(runtime.path()).isEmpty());
+        QVERIFY(entries(home.path()).isEmpty());
     }
 
     // A runtime folder that cannot hold the lock (not there, not writable for the user, a file in its
@@ -481,33 +556,51 @@ private slots:
         const QString program = QStringLiteral(SELVANTHE_RUNTIME_DIR "/selvanthe");
         if (!QFileInfo(program).isExecutable())
             QSKIP("the program is not built");
+        // Every copy runs as the probe's user. The last start takes its lock in the system's temporary
+        // folder, where a copy the user has open on the desktop would keep it out.
+        const QString lockInTmp = QStringLiteral("/tmp/selvanthe-%1.lock").arg(probeUser());
+        if (QFileInfo::exists(lockInTmp))
+            QSKIP(kCopyInTmp);
         ProbeFolder home;
-        QTemporaryDir runtime;
+        ProbeFolder runtime;
+        QVERIFY(giveToProbeUser(home.path()) && giveToProbeUser(runtime.path()));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("TMPDIR"), runtime.path());
 
         QProcess first;
         first.setProcessEnvironment(env);
-        first.start(program, {});
+        first.setWorkingDirectory(home.path());
+        runAsProbeUser(first);
+        first.start(probeProgram(program), {});
         QVERIFY(first.waitForStarted());
         const QString lock = runtime.filePath(QStringLiteral("selvanthe.lock"));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock), 20000);
-        auto next = platform::makeLockFileGuard({lock});
-        QVERIFY(next->previousInstance());  // the running copy holds it
+        {
+            GuardProbe next(probeEnvironment(home.path()), home.path(), {lock});
+            QCOMPARE(next.answer(), kAnotherRuns); // the running copy holds it
+        }
         ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
         QVERIFY(first.waitForFinished());
         QVERIFY(QFileInfo::exists(lock));
-        QVERIFY(!next->previousInstance());
-        next->release();
+        {
+            GuardProbe next(probeEnvironment(home.path()), home.path(), {lock});
+            QCOMPARE(next.answer(), kRuns);
+        }
 
+        // With neither a runtime folder nor a temporary folder, the lock goes to the system's temporary
+        // folder.
         const QString missing = QStringLiteral("/selvanthe-missing-temporary-folder");
         QVERIFY(!QFileInfo::exists(missing));
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        // A user with a session has a runtime folder all the same, where the copy on the desktop keeps its
+        // lock: one named that is not there keeps this start apart from it.
+        if (!probeUsersRuntimeFolder().isEmpty())
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("no-runtime-folder")));
         env.insert(QStringLiteral("TMPDIR"), missing);
-        QVERIFY(giveToProbeUser(home.path()));
         // Qt's own runtime folder for the probe's user, as Qt names it, which this start may make.
         const passwd* account = ::getpwuid(probeUser());
         const QString qtRuntime =
@@ -521,9 +614,8 @@ private slots:
         QObject::connect(&alone, &QProcess::readyReadStandardError, [&] { said += alone.readAllStandardError(); });
         alone.start(probeProgram(program), {});
         QVERIFY(alone.waitForStarted());
-        const QString lockInTmp = QStringLiteral("/tmp/selvanthe-%1.lock").arg(probeUser());
-        QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(lockInTmp), qPrintable(QString::number(alone.state()) + said),
-                                  20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(lockHolder(lockInTmp) == alone.processId(),
+                                  qPrintable(QString::number(alone.state()) + said), 20000);
         QVERIFY(!alone.waitForFinished(1000));  // still running
         alone.kill();
         alone.waitForFinished();

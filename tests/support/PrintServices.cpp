@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -68,6 +69,46 @@ SilentPrintService::~SilentPrintService()
 
 QString SilentPrintService::server() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
 
+FullPrintService::FullPrintService()
+{
+    // A listener that keeps no connection waiting beyond the first it holds, and takes none: once one
+    // waits, the system drops every other that comes, and each runs out of time.
+    socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket_ < 0)
+        return;
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(socket_, 0) != 0 ||
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return;
+    port_ = ntohs(address.sin_port);
+    // Connections of its own until one is left out: the queue is full then.
+    for (int attempt = 0; attempt < 8 && !full_; ++attempt) {
+        const int c = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (c < 0)
+            return;
+        waiting_.append(c);
+        if (::connect(c, reinterpret_cast<sockaddr*>(&address), size) == 0)
+            continue;
+        if (errno != EINPROGRESS)
+            return;
+        pollfd wait {c, POLLOUT, 0};
+        full_ = ::poll(&wait, 1, 1000) == 0;
+    }
+}
+
+FullPrintService::~FullPrintService()
+{
+    for (int c : std::as_const(waiting_))
+        ::close(c);
+    if (socket_ >= 0)
+        ::close(socket_);
+}
+
+QString FullPrintService::server() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+
 QString PrivateScheduler::program()
 {
     for (const QString& path : {QStringLiteral("/usr/sbin/cupsd"), QStringLiteral("/usr/local/sbin/cupsd")})
@@ -84,6 +125,45 @@ PrivateScheduler::PrivateScheduler(const QList<PrintQueue>& queues) : queues_(qu
 PrivateScheduler::~PrivateScheduler() { end(); }
 
 QString PrivateScheduler::server() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+
+namespace {
+
+// A driver that takes a PDF document as it is, with two pages, the one named its default: Letter and A5,
+// each with a quarter of an inch at the sides and half an inch at the top and bottom that it cannot
+// print on.
+QString driver(const QString& defaultPage)
+{
+    QString ppd = QStringLiteral(
+        "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n*LanguageVersion: English\n"
+        "*LanguageEncoding: ISOLatin1\n*PCFileName: \"TEST.PPD\"\n*Manufacturer: \"Test\"\n*Product: \"(Test)\"\n"
+        "*ModelName: \"Test\"\n*ShortNickName: \"Test\"\n*NickName: \"Test\"\n*PSVersion: \"(3010.000) 0\"\n"
+        "*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n*FileSystem: False\n"
+        "*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n*TTRasterizer: Type42\n"
+        "*cupsFilter: \"application/pdf 0 -\"\n");
+    const QList<std::pair<QString, QString>> pages {{QStringLiteral("Letter"), QStringLiteral("612 792")},
+                                                    {QStringLiteral("A5"), QStringLiteral("420 595")}};
+    for (const char* option : {"PageSize", "PageRegion"}) {
+        ppd += QStringLiteral("*OpenUI *%1: PickOne\n*OrderDependency: 10 AnySetup *%1\n*Default%1: %2\n")
+                   .arg(QLatin1String(option), defaultPage);
+        for (const auto& [name, size] : pages)
+            ppd +=
+                QStringLiteral("*%1 %2: \"<</PageSize[%3]>>setpagedevice\"\n").arg(QLatin1String(option), name, size);
+        ppd += QStringLiteral("*CloseUI: *%1\n").arg(QLatin1String(option));
+    }
+    ppd += QStringLiteral("*DefaultImageableArea: %1\n*DefaultPaperDimension: %1\n").arg(defaultPage);
+    for (const auto& [name, size] : pages) {
+        const QStringList wh = size.split(QLatin1Char(' '));
+        ppd += QStringLiteral("*ImageableArea %1: \"18 36 %2 %3\"\n*PaperDimension %1: \"%4\"\n")
+                   .arg(name)
+                   .arg(wh[0].toInt() - 18)
+                   .arg(wh[1].toInt() - 36)
+                   .arg(size);
+    }
+    return ppd + QStringLiteral("*DefaultResolution: 300dpi\n*DefaultFont: Courier\n"
+                                "*Font Courier: Standard \"(002.004S)\" Standard ROM\n");
+}
+
+} // namespace
 
 bool PrivateScheduler::writeConfiguration(QString* whyNot) const
 {
@@ -117,6 +197,11 @@ bool PrivateScheduler::writeConfiguration(QString* whyNot) const
                         .arg(tag, q.name, q.stopped ? QStringLiteral("Stopped") : QStringLiteral("Idle"));
         if (!q.message.isEmpty())
             printers += QStringLiteral("StateMessage %1\n").arg(q.message);
+        if (!q.media.isEmpty())
+            printers += QStringLiteral("Option media %1\n").arg(q.media);
+        if (!q.driverPage.isEmpty() &&
+            !write(QStringLiteral("ppd/%1.ppd").arg(q.name).toLatin1().constData(), driver(q.driverPage)))
+            return false;
         printers += QStringLiteral("Accepting %1\nShared No\n</%2>\n")
                         .arg(q.accepting ? QStringLiteral("Yes") : QStringLiteral("No"), tag);
     }
@@ -176,12 +261,16 @@ bool PrivateScheduler::start(QString* whyNot)
     return false;
 }
 
-int PrivateScheduler::documentsHeld() const
+int PrivateScheduler::documentsHeld() const { return int(heldDocuments().size()); }
+
+QStringList PrivateScheduler::heldDocuments() const
 {
     // The scheduler keeps each job's document as d<job>-<number> beside the job's own c<job>.
-    return int(QDir(QDir(dir_.path()).filePath(QStringLiteral("spool")))
-                   .entryList({QStringLiteral("d*")}, QDir::Files)
-                   .size());
+    const QDir spool(QDir(dir_.path()).filePath(QStringLiteral("spool")));
+    QStringList paths;
+    for (const QString& name : spool.entryList({QStringLiteral("d*")}, QDir::Files, QDir::Name))
+        paths << spool.filePath(name);
+    return paths;
 }
 
 void PrivateScheduler::hang()

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testing {
@@ -40,6 +41,25 @@ private:
     quint16 port_ = 0;
 };
 
+// A listener on the loopback whose queue of connections is full: a connection to it is neither taken
+// nor refused, and runs out of time, as one to a service too busy to take it, or to a host that drops it.
+class FullPrintService {
+public:
+    FullPrintService();
+    ~FullPrintService();
+    FullPrintService(const FullPrintService&) = delete;
+    FullPrintService& operator=(const FullPrintService&) = delete;
+    // The queue is full: a connection of the listener's own is left waiting.
+    bool full() const { return full_; }
+    QString server() const;
+
+private:
+    int socket_ = -1;
+    quint16 port_ = 0;
+    QList<int> waiting_; // the connections that fill the queue, and the one left out
+    bool full_ = false;
+};
+
 // A queue of the private scheduler, as the scheduler keeps it.
 struct PrintQueue {
     QString name;
@@ -47,6 +67,11 @@ struct PrintQueue {
     bool stopped = false;
     bool accepting = true;
     QString message; // the queue's own words on its state, as the scheduler keeps them
+    // The page of the queue's driver (a page name of its own, "Letter", with unprintable edges); none:
+    // the queue has no driver.
+    QString driverPage;
+    // The media a queue without a driver is set to, by its name alone ("iso_a5_148x210mm"); none: not set.
+    QString media;
 };
 
 class PrivateScheduler {
@@ -69,6 +94,7 @@ public:
     void end();
     // The documents of the jobs the scheduler holds, as it keeps them in its spool.
     int documentsHeld() const;
+    QStringList heldDocuments() const;
 
 private:
     bool writeConfiguration(QString* whyNot) const;

@@ -48,8 +48,12 @@ void FakeScheduler::runPending()
 
 platform::PrinterList FakePrintSystem::printers()
 {
-    if (real)
-        return real->printers();
+    if (real) {
+        const platform::PrinterList list = real->printers();
+        if (afterList)
+            afterList();
+        return list;
+    }
     platform::PrinterList list;
     list.service = service;
     if (service == platform::ServiceAnswer::Answered) {
@@ -60,11 +64,15 @@ platform::PrinterList FakePrintSystem::printers()
     return list;
 }
 
-QPageLayout FakePrintSystem::defaultLayout(const QString& printer)
+platform::QueueLayout FakePrintSystem::defaultLayout(const QString& printer)
 {
-    if (real)
-        return real->defaultLayout(printer);
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10));
+    if (real) {
+        const platform::QueueLayout layout = real->defaultLayout(printer);
+        if (afterLayout)
+            afterLayout();
+        return layout;
+    }
+    return {service, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10))};
 }
 
 platform::QueueState FakePrintSystem::queueState(const QString& printer)

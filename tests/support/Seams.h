@@ -124,7 +124,7 @@ public:
 class FakePrintSystem : public platform::IPrintSystem {
 public:
     platform::PrinterList printers() override;
-    QPageLayout defaultLayout(const QString&) override;
+    platform::QueueLayout defaultLayout(const QString&) override;
     platform::QueueState queueState(const QString& printer) override;
     platform::PrintJobAnswer submit(const QString& printer, const QString& pdfFile, const QString& title,
                                     const QList<QPair<QByteArray, QByteArray>>& options) override;
@@ -144,6 +144,10 @@ public:
     QList<Job> jobs;         // the jobs taken or refused, in order
     // When set, every question goes to it in place of the fields above (the desktop's own print system).
     std::unique_ptr<platform::IPrintSystem> real;
+    // Run once it has answered for its queues, or for the default page: the service it asks may be
+    // changed there, as between the two questions of one print.
+    std::function<void()> afterList;
+    std::function<void()> afterLayout;
 };
 
 struct Seams {

@@ -4,6 +4,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 #include "runes/RuneTables.h"
+#include "runes/RunesScreens.h"
 #include "runes/RunesWidgets.h"
 #include "runes/RunesWizard.h"
 #include "shell/modHelp.h"
@@ -22,10 +23,13 @@
 #include <QTimer>
 
 #include <exception>
+#include <string_view>
 
 using platform::setGeometryTw;
 
 namespace runes {
+
+static_assert(std::string_view(frmRunesReadingEntry::kFormName) == kEntryForm);
 
 namespace {
 

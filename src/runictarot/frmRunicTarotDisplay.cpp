@@ -7,8 +7,7 @@
 #include "runictarot/CopyGuard.h"
 #include "runictarot/FormParts.h"
 #include "runictarot/RunicTarotTexts.h"
-#include "runictarot/frmRunicTarotMain.h"
-#include "runictarot/frmRunicTarotSave.h"
+#include "runictarot/RunicTarotScreens.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/HelpMenu.h"
@@ -287,15 +286,18 @@ void frmRunicTarotDisplay::showText(const Reading& r)
 void frmRunicTarotDisplay::cmdBack_Click()
 {
     platform::Forms::Unload(this);
-    if (platform::Form* details = platform::Forms::Get<frmRunicTarotMain>())
+    if (platform::Form* details = platform::Forms::Get(QString::fromLatin1(kDetailsForm)))
         details->Show();
     showWelcomePanel(false);
 }
 
 void frmRunicTarotDisplay::cmdPrint_Click()
 {
-    if (auto* report = platform::Forms::Get<frmRunicTarotSave>())
-        report->ShowOverReading();
+    // In front of the reading, its text taking the focus (the report hands its focus on to its text).
+    if (platform::Form* report = platform::Forms::Get(QString::fromLatin1(kReportForm))) {
+        report->Show();
+        report->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frmRunicTarotDisplay::Label61_Click() { shell::OpenHomePage(); }

@@ -9,6 +9,7 @@
 #include "platform/PictureFolders.h"
 #include "runictarot/FormParts.h"
 #include "runictarot/RunicTarotState.h"
+#include "runictarot/RunicTarotScreens.h"
 #include "runictarot/RunicTarotTexts.h"
 #include "runictarot/SignTable.h"
 #include "runictarot/SunSign.h"
@@ -26,7 +27,11 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace runictarot {
+
+static_assert(std::string_view(frmRunicTarotMain::kFormName) == kDetailsForm);
 
 namespace {
 

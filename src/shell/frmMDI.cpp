@@ -5,6 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/PictureFolders.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextSink.h"
 #include "platform/ScreenFit.h"
 #include "platform/Printing.h"
 #include "platform/Services.h"
@@ -733,7 +734,11 @@ void frmMDI::PutReadingCursor(ReadingCursor where)
     RTB->SetSelStart(where == ReadingCursor::Start ? 0 : RTB->TextLength());
 }
 
-void frmMDI::WriteReading(const std::function<void(platform::RichTextBox&)>& write) { write(*RTB); }
+void frmMDI::WriteReading(const std::function<void(platform::RunSink&)>& write)
+{
+    platform::RichTextBoxSink sink(RTB);
+    write(sink);
+}
 
 void frmMDI::SetQuerentLine(const QString& name, const QString& dateOfBirth, const QString& country,
                             const QString& question)

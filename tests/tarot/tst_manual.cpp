@@ -10,6 +10,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextSink.h"
 #include "platform/Twips.h"
 #include "shell/Quit.h"
 #include "shell/frmMDI.h"
@@ -243,7 +244,7 @@ QStringList waitingPanelFaults(frmTarotManual* w)
 QString readingOf(const QString& spread, const tarot::CardList& cards, const tarot::CardList& reversed)
 {
     platform::RichTextBox box;
-    tarot::RichTextBoxSink sink(&box);
+    platform::RichTextBoxSink sink(&box);
     tarot::WriteSpreadHeader(sink, spread);
     tarot::WriteCardReadings(sink, cards, reversed);
     return box.Text();
@@ -858,7 +859,7 @@ private slots:
                 w->ShowCardInfo(QString::number(i));
                 tarot::State().ReadingSpreadName = name;
                 platform::RichTextBox box;
-                tarot::RichTextBoxSink sink(&box);
+                platform::RichTextBoxSink sink(&box);
                 tarot::WritePositionMeaning(sink, i);
                 QCOMPARE(w->promptText(), box.Text());
             }

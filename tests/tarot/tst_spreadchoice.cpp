@@ -8,6 +8,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextSink.h"
 #include "platform/Twips.h"
 #include "shell/Codec.h"
 #include "shell/frmMDI.h"
@@ -36,7 +37,7 @@ enum class Road { AutoCast, Manual };
 QString headerOf(const QString& spread)
 {
     platform::RichTextBox box;
-    tarot::RichTextBoxSink sink(&box);
+    platform::RichTextBoxSink sink(&box);
     tarot::WriteSpreadHeader(sink, spread);
     return box.Text();
 }

@@ -79,9 +79,6 @@ public:
     // A card picture as a place shows it: inside a one-pixel border.
     static QPixmap FramedPicture(const QPixmap& picture);
 
-    // The card of the last draw of the last deal.
-    std::int32_t DrawnCard = 0;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -95,6 +92,8 @@ private:
                     const QList<QPixmap>& framed);
     bool fitting_ = false;
     void RunDeal(int dealNumber, int no);
+
+    std::int32_t DrawnCard = 0; // the card of the last draw of the last deal
 
     std::array<platform::PictureBox*, kPlaceCount> p {};
     std::array<platform::Label*, kPlaceCount> lbl {};

@@ -248,6 +248,8 @@ void frmTarot::Form_Load()
     cboCards->setFocus(Qt::OtherFocusReason);
 }
 
+SpreadChoice frmTarot::ChosenSpread() const { return {card, no, MaxCardInSet, lboo, hboo, rboo}; }
+
 QuerentDetails frmTarot::Querent() const
 {
     return {txtName->text(), txtDOB->text(), txtCountry->text(), txtQ->toPlainText()};
@@ -467,8 +469,7 @@ void frmTarot::cmdManual_Click()
         handingOver_ = false;
         return;
     }
-    // The manual reading reads card, no, MaxCardInSet and the querent boxes from this screen: it stays
-    // loaded.
+    // The manual reading reads the chosen spread and the querent boxes from this screen: it stays loaded.
     Hide();
     if (shell::frmMDI* mdi = shell::MDI())
         mdi->ShowWelcomePanel(false);

@@ -203,9 +203,10 @@ void frmTarotManual::Form_Load()
     s.ManualMode = true;
 
     // The spread as the set-up screen chose it; that screen stays loaded, hidden, behind this one.
-    if (frmTarot* setUp = platform::Forms::Peek<frmTarot>()) {
-        ChosenSpreadName = setUp->card;
-        ChosenSpreadIndex = setUp->MaxCardInSet;
+    if (const frmTarot* setUp = platform::Forms::Peek<frmTarot>()) {
+        const SpreadChoice chosen = setUp->ChosenSpread();
+        ChosenSpreadName = chosen.name;
+        ChosenSpreadIndex = chosen.index;
     } else {
         ChosenSpreadName = s.TarotSpreadName;
         ChosenSpreadIndex = static_cast<std::int16_t>(s.TarotSpreadIndex);

@@ -227,14 +227,7 @@ void frmRunicTarotDisplay::buildMenus()
     QMenu* file = AddBarMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
     AddMenuItem(file, QStringLiteral("mnuFileBack"), QStringLiteral("&Back"), [this] { mnuFileBack_Click(); });
     AddMenuItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), [this] { mnuPrint_Click(); });
-    shell::AddHelpMenu(
-        *this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
-        {{QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), shell::OpenHelpPage},
-         {QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"), shell::OpenHomePage},
-         {QStringLiteral("mnuSep1"), {}, {}},
-         {QStringLiteral("mnuUpdate"), QStringLiteral("&Check for Software Update"), shell::OpenDownloadPage},
-         {QStringLiteral("mnuSep2"), {}, {}},
-         {QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), shell::ShowAbout}});
+    shell::AddHelpMenu(*this, {.updateCaption = QStringLiteral("&Check for Software Update")});
     AddBarCommand(QStringLiteral("mnuDonate"), QStringLiteral("&Donate"), [] { shell::OpenDonatePage(); });
     // Switched off in the design and never offered.
     AddBarCommand(QStringLiteral("mnuMakeMoneyOnline"), QStringLiteral("Make Money &Online"),

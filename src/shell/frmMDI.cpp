@@ -355,13 +355,7 @@ void frmMDI::buildMenus()
 
     QMenu* file = AddBarMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
     AddMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { cmdMdiExit_Click(); });
-    AddHelpMenu(*this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
-                {{QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), OpenHelpPage},
-                 {QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"), OpenHomePage},
-                 {QStringLiteral("mnuSep1"), {}, {}},
-                 {QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"), OpenDownloadPage},
-                 {QStringLiteral("mnuSep2"), {}, {}},
-                 {QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), ShowAbout}});
+    AddHelpMenu(*this);
     AddBarCommand(QStringLiteral("mnuDonate"), QStringLiteral("&Donate"), [] { OpenDonatePage(); });
     AddBarCommand(QStringLiteral("mkmoney"), QStringLiteral("Make Money &Online"), [] { OpenFullBrandPage(); });
     ownBarActions_ = menuBarActions();

@@ -67,10 +67,6 @@ public:
 
     void mnuStart_Click();
     void mnuExit_Click();
-    void mnuHelpOnline_Click();
-    void mnuVisitOnline_Click();
-    void mnuUpdate_Click();
-    void mnuAbout_Click();
     void mnuDonate_Click();
     void mnuMakeMoney_Click();
 

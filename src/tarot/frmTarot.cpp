@@ -205,14 +205,10 @@ void frmTarot::buildMenus()
     AddMenuSeparator(file, QStringLiteral("mnuFileSep2"));
     AddMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), [this] { mnuExit_Click(); });
 
-    shell::AddHelpMenu(
-        *this, QStringLiteral("mnuHelpMenu"), QStringLiteral("&Help"),
-        {{QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), shell::OpenHelpPage},
-         {QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"), shell::OpenHomePage},
-         {QStringLiteral("mnuHelpSep1"), {}, {}},
-         {QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"), shell::OpenDownloadPage},
-         {QStringLiteral("mnuHelpSep2"), {}, {}},
-         {QStringLiteral("mnuSoftware"), QStringLiteral("&About Software"), shell::ShowAbout}});
+    shell::AddHelpMenu(*this, {.menu = QStringLiteral("mnuHelpMenu"),
+                               .firstLine = QStringLiteral("mnuHelpSep1"),
+                               .secondLine = QStringLiteral("mnuHelpSep2"),
+                               .about = QStringLiteral("mnuSoftware")});
     AddBarCommand(QStringLiteral("mnuDonate"), QStringLiteral("Donate"), [] { shell::OpenDonatePage(); });
     AddBarCommand(QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online"),
                   [] { shell::OpenFullBrandPage(); });

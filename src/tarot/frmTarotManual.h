@@ -51,10 +51,6 @@ public:
     void Label6_Click();
     void mnuStart_Click();
     void mnuExit_Click();
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void mnuUpdate_Click();
-    void mnuAbout_Click();
     void mnuDona_Click();
     void mnuMakeMoney_Click();
 

@@ -451,16 +451,10 @@ void frmMDI::keyPressEvent(QKeyEvent* event)
         QMdiSubWindow* front = mdiArea ? mdiArea->currentSubWindow() : nullptr;
         if (!front || !front->isVisible() || front->isMinimized())
             front = frontToolWindow();
-        if (front) {
-            const QKeySequence wanted(Qt::ALT | Qt::Key(event->key()));
-            for (QAbstractButton* b : front->widget()->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == wanted) {
-                    mdiArea->setActiveSubWindow(front);
-                    b->setFocus(Qt::ShortcutFocusReason);
-                    b->animateClick();
-                    event->accept();
-                    return;
-                }
+        auto* form = front ? qobject_cast<platform::Form*>(front->widget()) : nullptr;
+        if (form && form->PressAccessKey(Qt::Key(event->key()))) {
+            event->accept();
+            return;
         }
     }
     // Ctrl+F4 closes the tool window in front, as it closes the active document window of a desktop

@@ -74,7 +74,7 @@ void RegisterAllForms()
     // The tool switch closes every tool window and opens the chosen tool's first.
     shell::SetToolSwitch(shell::RunToolSwitch);
     shell::SetToolWindowUnloadOrder(toolWindowUnloadOrder());
-    // The tools in the order of their buttons; the runes open beside their side panel and step bar.
+    // The tools by the index of their buttons; the runes open beside their side panel and step bar.
     shell::SetToolEntry(0, {nameOf<runes::frmRunesReadingEntry>(), runes::ShowRunesPanels});
     shell::SetToolEntry(1, {nameOf<tarot::frmTarotOpen>(), {}});
     shell::SetToolEntry(2, {nameOf<runictarot::frmRunicTarotMain>(), {}});

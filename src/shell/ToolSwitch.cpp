@@ -21,7 +21,7 @@ QStringList& unloadOrder()
     return order;
 }
 
-// The entry of the tool of a place; none for a place no tool has.
+// The entry of the tool of an index; none for an index no tool has.
 ToolEntry* entry(int tool)
 {
     static std::array<ToolEntry, kToolCount> entries;

@@ -10,8 +10,8 @@ namespace shell {
 
 class frmMDI;
 
-// The tools are known by the place of their button and welcome link, 0 to 2, as the main window shows
-// them, and by nothing else.
+// The tools are known by the index of their button and welcome link, 0 to 2 (cmdSelectOption and
+// lblCaption 3 to 5), and by nothing else.
 inline constexpr int kToolCount = 3;
 
 // What the switch opens for a tool: its first window, and what the main window shows beside it once that
@@ -32,7 +32,7 @@ const QStringList& ToolWindowUnloadOrder();
 // Unloads every tool window in that order (a window that is not loaded is passed over).
 void UnloadToolWindows();
 
-// The switch for cmdSelectOption index 0..2 or lblCaption index 3..5: the tool of that place.
+// The switch for cmdSelectOption index 0..2 or lblCaption index 3..5: the tool of that index (modulo 3).
 void RunToolSwitch(int controlIndex);
 void SwitchToTool(int tool);
 

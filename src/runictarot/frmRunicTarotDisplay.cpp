@@ -8,7 +8,6 @@
 #include "runictarot/FormParts.h"
 #include "runictarot/RunicTarotTexts.h"
 #include "runictarot/RunicTarotScreens.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/HelpMenu.h"
 #include "shell/modHelp.h"

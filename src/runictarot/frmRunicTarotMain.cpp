@@ -14,7 +14,6 @@
 #include "runictarot/SignTable.h"
 #include "runictarot/SunSign.h"
 #include "runictarot/frmRunicTarotDisplay.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/HelpMenu.h"
 #include "shell/modHelp.h"

@@ -14,7 +14,6 @@
 #include "shell/ListHelpers.h"
 #include "shell/Quit.h"
 #include "shell/Startup.h"
-#include "shell/frmAbout.h"
 #include "shell/modHelp.h"
 #include "shell/Version.h"
 

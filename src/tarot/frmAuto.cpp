@@ -9,7 +9,6 @@
 #include "platform/Twips.h"
 #include "shell/HelpMenu.h"
 #include "shell/Quit.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 #include "shell/modRotate90.h"

@@ -6,7 +6,6 @@
 #include "platform/Twips.h"
 #include "shell/HelpMenu.h"
 #include "shell/Quit.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 #include "tarot/HandOver.h"

@@ -6,7 +6,6 @@
 #include "platform/RuledTextBox.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/HelpMenu.h"
 #include "shell/modHelp.h"

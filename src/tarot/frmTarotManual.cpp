@@ -5,7 +5,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/HelpMenu.h"
 #include "shell/modHelp.h"

@@ -2,6 +2,7 @@
 
 #include "runes/RuneTables.h"
 #include "runes/RunesForms.h"
+#include "runes/RunesWizard.h"
 #include "runes/frmRunesReadingAll.h"
 #include "runes/frmRunesReadingEntry.h"
 #include "runes/frmRunesReadingResult.h"
@@ -73,9 +74,10 @@ void RegisterAllForms()
     // The tool switch closes every tool window and opens the chosen tool's first.
     shell::SetToolSwitch(shell::RunToolSwitch);
     shell::SetToolWindowUnloadOrder(toolWindowUnloadOrder());
-    shell::SetToolEntryWindow(shell::Tool::Runes, nameOf<runes::frmRunesReadingEntry>());
-    shell::SetToolEntryWindow(shell::Tool::Tarot, nameOf<tarot::frmTarotOpen>());
-    shell::SetToolEntryWindow(shell::Tool::RunicTarot, nameOf<runictarot::frmRunicTarotMain>());
+    // The tools by the index of their buttons; the runes open beside their side panel and step bar.
+    shell::SetToolEntry(0, {nameOf<runes::frmRunesReadingEntry>(), runes::ShowRunesPanels});
+    shell::SetToolEntry(1, {nameOf<tarot::frmTarotOpen>(), {}});
+    shell::SetToolEntry(2, {nameOf<runictarot::frmRunicTarotMain>(), {}});
     // The runes' meanings, which its windows and the reading read, are filled before any window opens.
     runes::InitRunesReading();
 }

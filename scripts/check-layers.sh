@@ -7,7 +7,8 @@
 #   src/shell       the main window and what every tool shares: its own and the platform's
 #   src/platform    the desktop under everything: its own alone
 # So no two folders include each other, and the shell knows no tool: nor does it, or the platform, name a
-# tool's window in a string.
+# tool's window in a string. Inside a folder, no two files include each other, directly or round through
+# others (a file being its header and its source together).
 #   bash scripts/check-layers.sh            the includes as written in src/
 #   bash scripts/check-layers.sh build      the same, and the headers the compiler read for each object of
 #                                           the build in build/ (its dependency files)
@@ -80,10 +81,67 @@ judge() {
     END { exit bad }'
 }
 
+# Prints each group of files of one folder that include each other, round and round: a file is its header
+# and its source together, and it reaches another when either includes the other's header, directly or
+# through others of the folder. Reads the lines resolve prints; prints the group's files on one line, sorted.
+cycles() {
+  awk '
+    {
+      from = $1; sub(/:.*/, "", from); sub(/\.(h|cpp)$/, "", from)
+      to = $4; sub(/\.(h|cpp)$/, "", to)
+      if ($2 != $3 || from == to) next
+      node[from] = 1; node[to] = 1
+      if (!((from, to) in edge)) { edge[from, to] = 1; out[from] = out[from] " " to }
+    }
+    END {
+      for (a in node) {
+        split("", seen); n = 0; stack[++n] = a
+        while (n > 0) {
+          x = stack[n--]; m = split(out[x], next_, " ")
+          for (i = 1; i <= m; i++) if (!(next_[i] in seen)) { seen[next_[i]] = 1; stack[++n] = next_[i] }
+        }
+        for (b in seen) reach[a, b] = 1
+      }
+      # Each file of a cycle, under the first of its group by name.
+      for (a in node) {
+        if (!((a, a) in reach)) continue
+        first = a
+        for (b in node) if ((a, b) in reach && (b, a) in reach && b < first) first = b
+        print first "\t" a
+      }
+    }' | LC_ALL=C sort -u | awk -F'\t' '
+      $1 != group { if (line != "") print line; group = $1; line = $2; next }
+      { line = line " " $2 }
+      END { if (line != "") print line }'
+}
+
+# The cycles still there, each by its files as cycles prints them, one a line: none. A cycle listed that is
+# no longer there fails the check, so the list cannot outlive it.
+known_cycles=''
+
 bad=0
 # Every include line, in both forms.
-(cd "$root" && printf '%s\0' $sources | xargs -0 grep -n -H -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]') |
-  sed -E 's/^([^:]*):([0-9]+):[^"<]*(["<])([^">]*)[">].*/\1\t\2\t\3\t\4/' | resolve | judge includes || bad=1
+includes=$( (cd "$root" && printf '%s\0' $sources | xargs -0 grep -n -H -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]') |
+  sed -E 's/^([^:]*):([0-9]+):[^"<]*(["<])([^">]*)[">].*/\1\t\2\t\3\t\4/' | resolve)
+printf '%s\n' "$includes" | grep . | judge includes || bad=1
+
+# Inside a folder the files include each other one way only: two that need each other are one file, or
+# the part both need is a file of its own.
+found_cycles=$(printf '%s\n' "$includes" | grep . | cycles)
+while IFS= read -r cycle; do
+  [ -n "$cycle" ] || continue
+  if ! printf '%s\n' "$known_cycles" | grep -q -x -F "$cycle"; then
+    echo "$cycle: include each other, round and round inside their folder"
+    bad=1
+  fi
+done <<< "$found_cycles"
+while IFS= read -r cycle; do
+  [ -n "$cycle" ] || continue
+  if ! printf '%s\n' "$found_cycles" | grep -q -x -F "$cycle"; then
+    echo "$cycle: listed as a known cycle of includes, but no longer one: take it off the list in scripts/check-layers.sh"
+    bad=1
+  fi
+done <<< "$known_cycles"
 
 # The shell and the platform know no tool, not even by a window's name: a string that names a tool's
 # window (its kFormName) is against the layers there as an include would be.
@@ -125,7 +183,7 @@ if [ -n "$build" ]; then
 fi
 
 if [ $bad -ne 0 ]; then
-  echo "Some includes run against the layers (see scripts/check-layers.sh)."
+  echo "Some includes run against the layers or round inside a folder (see scripts/check-layers.sh)."
   exit 1
 fi
 if [ -n "$build" ]; then

@@ -4,6 +4,7 @@
 #include "platform/DesignLayout.h"
 #include "platform/Twips.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -547,6 +549,21 @@ QAction* Form::AddBarCommand(const QString& name, const QString& caption, std::f
     if (handler)
         connect(action, &QAction::triggered, this, [h = std::move(handler)] { h(); });
     return action;
+}
+
+bool Form::PressAccessKey(Qt::Key key)
+{
+    const QKeySequence wanted(Qt::ALT | key);
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || !b->isEnabled() || QKeySequence::mnemonic(b->text()) != wanted)
+            continue;
+        if (sub_ && sub_->mdiArea())
+            sub_->mdiArea()->setActiveSubWindow(sub_);
+        b->setFocus(Qt::ShortcutFocusReason);
+        b->animateClick();
+        return true;
+    }
+    return false;
 }
 
 void Form::KeepLinksLast()

@@ -69,6 +69,13 @@ public:
     // window may change it as it goes. Asked each time the window comes on view and before Tab moves in it.
     void KeepLinksLast();
 
+    // Acts on the access key Alt+key as it acts while the focus is in this window: the button on view
+    // whose caption holds it takes the focus and is clicked, the window coming to the front of the work
+    // area first. False, and nothing done, where no button of the window takes it. The main window hands
+    // on so an access key its own controls did not take (for a tool window's controls, the toolkit's
+    // access keys act only while the focus is in that window).
+    bool PressAccessKey(Qt::Key key);
+
     // The window's own menu bar.
     const QList<QAction*>& menuBarActions() const { return barActions_; }
     QMenu* AddBarMenu(const QString& name, const QString& caption);

@@ -5,11 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "runes/RuneTables.h"
-#include "runes/frmRunesReadingAll.h"
-#include "runes/frmRunesReadingEntry.h"
-#include "runes/frmRunesReadingResult.h"
-#include "runes/frmRunesReadingSelect.h"
-#include "runes/frmRunesReadingSpread.h"
+#include "runes/RunesScreens.h"
 #include "shell/Quit.h"
 #include "shell/ToolSwitch.h"
 #include "shell/frmMDI.h"
@@ -41,6 +37,12 @@ void HandOver(platform::Form* from, const char* next)
 
 } // namespace
 
+void ShowRunesPanels(shell::frmMDI& mdi)
+{
+    mdi.ShowRunesSidePanel(true);
+    mdi.ShowRunesStepBar(true);
+}
+
 void ShowStepLabels(int from, int to, bool visible)
 {
     if (shell::frmMDI* mdi = shell::MDI())
@@ -50,20 +52,19 @@ void ShowStepLabels(int from, int to, bool visible)
 void GoToNextStep(platform::Form* entry)
 {
     if (IsChosenRuneSet(RuneType()) && IsChosenSpread(RuneSpread()))
-        HandOver(entry, frmRunesReadingResult::kFormName);
+        HandOver(entry, kResultForm);
     else if (IsChosenRuneSet(RuneType()))
-        HandOver(entry, frmRunesReadingSpread::kFormName);
+        HandOver(entry, kSpreadForm);
     else
-        HandOver(entry, frmRunesReadingSelect::kFormName);
+        HandOver(entry, kRuneSetForm);
 }
 
 void ShowNextAfterRuneSet(platform::Form* setScreen)
 {
-    HandOver(setScreen, IsChosenSpread(RuneSpread()) ? frmRunesReadingResult::kFormName
-                                                      : frmRunesReadingSpread::kFormName);
+    HandOver(setScreen, IsChosenSpread(RuneSpread()) ? kResultForm : kSpreadForm);
 }
 
-void ShowResultAfterSpread(platform::Form* spreadScreen) { HandOver(spreadScreen, frmRunesReadingResult::kFormName); }
+void ShowResultAfterSpread(platform::Form* spreadScreen) { HandOver(spreadScreen, kResultForm); }
 
 void ExitRunesTool()
 {
@@ -82,13 +83,11 @@ void StartAgain()
 {
     if (shell::IsQuitting())
         return;
-    for (const char* name : {frmRunesReadingResult::kFormName, frmRunesReadingSelect::kFormName,
-                             frmRunesReadingSpread::kFormName, frmRunesReadingAll::kFormName,
-                             frmRunesReadingEntry::kFormName})
+    for (const char* name : {kResultForm, kRuneSetForm, kSpreadForm, kAllForm, kEntryForm})
         platform::Forms::Unload(Name(name));
     platform::Randomize();
     shell::frmMDI* mdi = shell::MDI();
-    QPointer<platform::Form> entry = platform::Forms::Get(Name(frmRunesReadingEntry::kFormName));
+    QPointer<platform::Form> entry = platform::Forms::Get(Name(kEntryForm));
     if (entry) {
         entry->Show();
         if (entry && !entry->isUnloading() && mdi)
@@ -101,8 +100,7 @@ void StartAgain()
         ExitRunesTool();
         return;
     }
-    mdi->ShowRunesSidePanel(true);
-    mdi->ShowRunesStepBar(true);
+    ShowRunesPanels(*mdi);
 }
 
 } // namespace runes

@@ -5,6 +5,9 @@
 namespace platform {
 class Form;
 }
+namespace shell {
+class frmMDI;
+}
 
 namespace runes {
 
@@ -21,6 +24,10 @@ void ExitRunesTool();
 // The result window's Start Again, and the user's close of it: the runes windows go and a fresh entry
 // step opens, centred in the width the side panel leaves, with the side panel and the step bar.
 void StartAgain();
+
+// What the runes show beside their windows in the main window: the side panel and the step bar. The
+// tool switch shows them once the entry step is on view, as Start Again does.
+void ShowRunesPanels(shell::frmMDI& mdi);
 
 // Shows the step-bar labels from..to (3..8) of the main window, or hides them.
 void ShowStepLabels(int from, int to, bool visible);

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "runes/RuneTables.h"
+#include "runes/RunesScreens.h"
 #include "runes/RunesWidgets.h"
 #include "runes/StoneGrid.h"
 #include "shell/ListHelpers.h"
@@ -12,9 +13,13 @@
 
 #include <QScrollBar>
 
+#include <string_view>
+
 using platform::setGeometryTw;
 
 namespace runes {
+
+static_assert(std::string_view(frmRunesReadingAll::kFormName) == kAllForm);
 
 namespace {
 constexpr double kSelectionIndent = 100;  // twips, the same setting as the reading's

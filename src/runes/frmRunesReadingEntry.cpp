@@ -4,6 +4,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 #include "runes/RuneTables.h"
+#include "runes/RunesScreens.h"
 #include "runes/RunesWidgets.h"
 #include "runes/RunesWizard.h"
 #include "shell/modHelp.h"
@@ -19,13 +20,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <exception>
+#include <string_view>
 
 using platform::setGeometryTw;
 
 namespace runes {
+
+static_assert(std::string_view(frmRunesReadingEntry::kFormName) == kEntryForm);
 
 namespace {
 
@@ -266,10 +269,14 @@ bool frmRunesReadingEntry::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::KeyPress && !focusKey)
             txtName_KeyDown();
         else if (event->type() == QEvent::FocusIn)
-            // The line edit settles its own selection after the focus arrives; select once it has.
-            QTimer::singleShot(0, txtName, [this] { txtName_GotFocus(); });
+            // The box settles its own selection after the focus arrives (a click that gave it places the
+            // caret), and Qt tells no moment after that: the selection is made once the event at hand is
+            // done.
+            QMetaObject::invokeMethod(
+                txtName, [this] { txtName_GotFocus(); }, Qt::QueuedConnection);
     } else if (watched == txtQuestion && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, txtQuestion, [this] { txtQuestion_GotFocus(); });
+        QMetaObject::invokeMethod(
+            txtQuestion, [this] { txtQuestion_GotFocus(); }, Qt::QueuedConnection);
     }
     return Form::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "runes/RuneTables.h"
+#include "runes/RunesScreens.h"
 #include "runes/RunesWidgets.h"
 #include "runes/RunesWizard.h"
 #include "runes/StoneGrid.h"
@@ -24,9 +25,13 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <string_view>
+
 using platform::setGeometryTw;
 
 namespace runes {
+
+static_assert(std::string_view(frmRunesReadingResult::kFormName) == kResultForm);
 
 namespace {
 

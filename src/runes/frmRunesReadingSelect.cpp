@@ -3,12 +3,17 @@
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 #include "runes/RuneTables.h"
+#include "runes/RunesScreens.h"
 #include "runes/RunesWidgets.h"
 #include "runes/RunesWizard.h"
 
 #include <QLabel>
 
+#include <string_view>
+
 namespace runes {
+
+static_assert(std::string_view(frmRunesReadingSelect::kFormName) == kRuneSetForm);
 
 namespace {
 

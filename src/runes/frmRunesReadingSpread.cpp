@@ -3,11 +3,16 @@
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 #include "runes/RuneTables.h"
+#include "runes/RunesScreens.h"
 #include "runes/RunesWizard.h"
 
 #include <QLabel>
 
+#include <string_view>
+
 namespace runes {
+
+static_assert(std::string_view(frmRunesReadingSpread::kFormName) == kSpreadForm);
 
 namespace {
 

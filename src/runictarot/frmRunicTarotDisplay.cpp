@@ -7,9 +7,7 @@
 #include "runictarot/CopyGuard.h"
 #include "runictarot/FormParts.h"
 #include "runictarot/RunicTarotTexts.h"
-#include "runictarot/frmRunicTarotMain.h"
-#include "runictarot/frmRunicTarotSave.h"
-#include "shell/frmAbout.h"
+#include "runictarot/RunicTarotScreens.h"
 #include "shell/frmMDI.h"
 #include "shell/HelpMenu.h"
 #include "shell/modHelp.h"
@@ -228,14 +226,7 @@ void frmRunicTarotDisplay::buildMenus()
     QMenu* file = AddBarMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
     AddMenuItem(file, QStringLiteral("mnuFileBack"), QStringLiteral("&Back"), [this] { mnuFileBack_Click(); });
     AddMenuItem(file, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), [this] { mnuPrint_Click(); });
-    shell::AddHelpMenu(
-        *this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
-        {{QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), shell::OpenHelpPage},
-         {QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"), shell::OpenHomePage},
-         {QStringLiteral("mnuSep1"), {}, {}},
-         {QStringLiteral("mnuUpdate"), QStringLiteral("&Check for Software Update"), shell::OpenDownloadPage},
-         {QStringLiteral("mnuSep2"), {}, {}},
-         {QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), shell::ShowAbout}});
+    shell::AddHelpMenu(*this, {.updateCaption = QStringLiteral("&Check for Software Update")});
     AddBarCommand(QStringLiteral("mnuDonate"), QStringLiteral("&Donate"), [] { shell::OpenDonatePage(); });
     // Switched off in the design and never offered.
     AddBarCommand(QStringLiteral("mnuMakeMoneyOnline"), QStringLiteral("Make Money &Online"),
@@ -287,15 +278,18 @@ void frmRunicTarotDisplay::showText(const Reading& r)
 void frmRunicTarotDisplay::cmdBack_Click()
 {
     platform::Forms::Unload(this);
-    if (platform::Form* details = platform::Forms::Get<frmRunicTarotMain>())
+    if (platform::Form* details = platform::Forms::Get(QString::fromLatin1(kDetailsForm)))
         details->Show();
     showWelcomePanel(false);
 }
 
 void frmRunicTarotDisplay::cmdPrint_Click()
 {
-    if (auto* report = platform::Forms::Get<frmRunicTarotSave>())
-        report->ShowOverReading();
+    // In front of the reading, its text taking the focus (the report hands its focus on to its text).
+    if (platform::Form* report = platform::Forms::Get(QString::fromLatin1(kReportForm))) {
+        report->Show();
+        report->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void frmRunicTarotDisplay::Label61_Click() { shell::OpenHomePage(); }

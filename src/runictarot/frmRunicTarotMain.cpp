@@ -9,11 +9,11 @@
 #include "platform/PictureFolders.h"
 #include "runictarot/FormParts.h"
 #include "runictarot/RunicTarotState.h"
+#include "runictarot/RunicTarotScreens.h"
 #include "runictarot/RunicTarotTexts.h"
 #include "runictarot/SignTable.h"
 #include "runictarot/SunSign.h"
 #include "runictarot/frmRunicTarotDisplay.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/HelpMenu.h"
 #include "shell/modHelp.h"
@@ -26,7 +26,11 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace runictarot {
+
+static_assert(std::string_view(frmRunicTarotMain::kFormName) == kDetailsForm);
 
 namespace {
 
@@ -182,14 +186,7 @@ void frmRunicTarotMain::buildMenus()
     AddMenuItem(file, QStringLiteral("mnuGenerateRunicAstrology"), QStringLiteral("Generate My &Runic Tarot Reading"),
                 [this] { mnuGenerateRunicAstrology_Click(); });
     AddMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { mnuExit_Click(); });
-    shell::AddHelpMenu(
-        *this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
-        {{QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), shell::OpenHelpPage},
-         {QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"), shell::OpenHomePage},
-         {QStringLiteral("mnuSep1"), {}, {}},
-         {QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"), shell::OpenDownloadPage},
-         {QStringLiteral("mnuSep2"), {}, {}},
-         {QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), shell::ShowAbout}});
+    shell::AddHelpMenu(*this);
     AddBarCommand(QStringLiteral("mnuDonate"), QStringLiteral("&Donate"), [] { shell::OpenDonatePage(); });
     // Switched off in the design and never offered.
     AddBarCommand(QStringLiteral("mnuMakeMoneyOnline"), QStringLiteral("Make Money &Online"),

@@ -46,10 +46,6 @@ public:
     // The date of birth the lists show, as the report writes it: month/day/year.
     QString BirthDateShown() const;
 
-    platform::ImageList IMGStoneList;
-    platform::ImageList IMGTarotCard;
-    platform::ImageList IMGStoneListWithPlanet;
-
 private:
     // The name rule for one character: the character the box takes for it, or 0 where it is refused.
     static char32_t NameRule(char32_t code);
@@ -57,6 +53,11 @@ private:
     // Tells what the name box left out of a change, or what its text breaks of the rule: refused
     // characters, a name too long, or both in one message.
     void tellRefused(platform::Refusal what);
+
+    // The reading's pictures, which FillSunSignReading hands the reading window.
+    platform::ImageList IMGStoneList;
+    platform::ImageList IMGTarotCard;
+    platform::ImageList IMGStoneListWithPlanet;
 
     platform::Clickable* Label61 = nullptr;
     platform::Label* Label7 = nullptr;

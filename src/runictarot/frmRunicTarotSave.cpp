@@ -8,6 +8,7 @@
 #include "runictarot/FormParts.h"
 #include "platform/Printing.h"
 #include "runictarot/RunicTarotState.h"
+#include "runictarot/RunicTarotScreens.h"
 #include "runictarot/RunicTarotTexts.h"
 #include "runictarot/UrlDetect.h"
 #include "runictarot/frmRunicTarotDisplay.h"
@@ -20,7 +21,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <string_view>
+
 namespace runictarot {
+
+static_assert(std::string_view(frmRunicTarotSave::kFormName) == kReportForm);
 
 namespace {
 
@@ -70,6 +75,9 @@ frmRunicTarotSave::frmRunicTarotSave() : Form(QString::fromLatin1(kFormName))
     platform::setGeometryTw(RTB, 0, 390, 7665, 6135);
     connectGuardHandlers(RTB, {[this] { RTB_Change(); }, [this] { RTB_Click(); }, [this] { RTB_MouseDown(); },
                                [this] { RTB_MouseMove(); }, [this] { RTB_MouseUp(); }});
+    // The focus given to the report goes to its text, to be read and scrolled from the keyboard (its caret
+    // stays after the last line, where composing it left it).
+    setFocusProxy(RTB);
 
     cmdSave = platform::MakeButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"), {5400, 6570, 1125, 345},
                                    Verdana(8.25));
@@ -150,14 +158,6 @@ void frmRunicTarotSave::composeReport()
         labelled(QString::fromLatin1(r.label), r.value);
     // In the format the last value left: regular and green.
     RTB->SetSelText(ReportSiteLine() + QStringLiteral("\r\n"));
-}
-
-void frmRunicTarotSave::ShowOverReading()
-{
-    // The report opens on its text, to be read and scrolled from the keyboard (its caret stays after the
-    // last line, where composing it left it).
-    Show();
-    RTB->setFocus(Qt::OtherFocusReason);
 }
 
 void frmRunicTarotSave::keyPressEvent(QKeyEvent* event)

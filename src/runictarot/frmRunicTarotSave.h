@@ -26,9 +26,6 @@ public:
     void Form_Load() override;
     void Form_Unload() override;
 
-    // Shows the report in front of the reading, its text taking the focus.
-    void ShowOverReading();
-
     void cmdPrint_Click();
     void cmdSave_Click();
     void Label1_Click();

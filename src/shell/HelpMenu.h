@@ -1,11 +1,11 @@
 #pragma once
-// The Help menu the main window and the tool windows offer: the help page, the maker's site, the update
-// page and the about box. The windows differ in their menu's names, captions and access keys, and some in
-// what an entry does while the window is busy, so each window gives its rows and this builds the menu.
+// The Help menu the main window and the tool windows offer. Every one holds the same entries, each doing
+// the same: the help page, the maker's site, a line, the download page, a line and the about box. The
+// windows' designs differ only in the names and captions they give the menu and its entries, which each
+// window gives as its design writes them, typing errors and all.
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
 
 class QMenu;
 
@@ -15,15 +15,24 @@ class Form;
 
 namespace shell {
 
-// One entry of a Help menu, in the order shown. A row without a caption is a separator line.
-struct HelpMenuRow {
-    QString objectName;
-    QString caption;
-    std::function<void()> action;
+// The names and captions of a Help menu, as most windows' designs give them.
+struct HelpMenuNames {
+    QString menu = QStringLiteral("mnuHelp");
+    QString caption = QStringLiteral("&Help");
+    QString online = QStringLiteral("mnuOnline");
+    QString onlineCaption = QStringLiteral("&Online Help");
+    QString visit = QStringLiteral("mnuVisit");
+    QString visitCaption = QStringLiteral("&Visit Us Online");
+    QString firstLine = QStringLiteral("mnuSep1");
+    QString update = QStringLiteral("mnuUpdate");
+    QString updateCaption = QStringLiteral("Check for Software &Update");
+    QString secondLine = QStringLiteral("mnuSep2");
+    QString about = QStringLiteral("mnuAbout");
+    QString aboutCaption = QStringLiteral("&About Software");
 };
 
-// Adds the Help menu to the window's menu bar, its entries made from the rows.
-QMenu* AddHelpMenu(platform::Form& form, const QString& objectName, const QString& caption,
-                   std::initializer_list<HelpMenuRow> rows);
+// Adds the Help menu to the window's menu bar. Where answered is given, an entry chosen while it says no
+// does nothing.
+QMenu* AddHelpMenu(platform::Form& form, const HelpMenuNames& names = {}, std::function<bool()> answered = {});
 
 } // namespace shell

@@ -21,17 +21,22 @@ QStringList& unloadOrder()
     return order;
 }
 
-QString& entryWindow(Tool tool)
+// The entry of the tool of an index; none for an index no tool has.
+ToolEntry* entry(int tool)
 {
-    static std::array<QString, 3> entries;
-    return entries[static_cast<size_t>(tool)];
+    static std::array<ToolEntry, kToolCount> entries;
+    return tool >= 0 && tool < kToolCount ? &entries[static_cast<size_t>(tool)] : nullptr;
 }
 
 } // namespace
 
 void SetToolWindowUnloadOrder(QStringList order) { unloadOrder() = std::move(order); }
 
-void SetToolEntryWindow(Tool tool, const QString& name) { entryWindow(tool) = name; }
+void SetToolEntry(int tool, ToolEntry toolEntry)
+{
+    if (ToolEntry* e = entry(tool))
+        *e = std::move(toolEntry);
+}
 
 const QStringList& ToolWindowUnloadOrder() { return unloadOrder(); }
 
@@ -41,9 +46,10 @@ void UnloadToolWindows()
         platform::Forms::Unload(name);
 }
 
-void SwitchToTool(Tool tool)
+void SwitchToTool(int tool)
 {
-    if (IsBusy() || IsQuitting())
+    const ToolEntry* chosen = entry(tool);
+    if (!chosen || IsBusy() || IsQuitting())
         return;
     frmMDI* mdi = MDI();
     if (!mdi)
@@ -54,32 +60,23 @@ void SwitchToTool(Tool tool)
     mdi->ShowRunesSidePanel(false);
     mdi->ShowRunesStepBar(false);
 
-    QPointer<platform::Form> window = platform::Forms::Get(entryWindow(tool));
+    QPointer<platform::Form> window = platform::Forms::Get(chosen->window);
     if (!window)
         return;
     window->Show();
     // The load routine may have ended the tool (or the program) already.
     if (!window || window->isUnloading() || IsQuitting())
         return;
-    // Centred across the work area; for the runes entry, across what the side panel leaves of it.
+    // Centred across the work area, and across what is left of it by whatever the tool shows beside it.
     window->CentreInWorkArea();
-    if (tool == Tool::Runes) {
-        mdi->ShowRunesSidePanel(true);
-        mdi->ShowRunesStepBar(true);
-    }
+    if (chosen->onOpen)
+        chosen->onOpen(*mdi);
 }
 
 void RunToolSwitch(int controlIndex)
 {
-    switch (controlIndex) {
-    case 0:
-    case 3: SwitchToTool(Tool::Runes); break;
-    case 1:
-    case 4: SwitchToTool(Tool::Tarot); break;
-    case 2:
-    case 5: SwitchToTool(Tool::RunicTarot); break;
-    default: break;
-    }
+    if (controlIndex >= 0 && controlIndex < 2 * kToolCount)
+        SwitchToTool(controlIndex % kToolCount);
 }
 
 } // namespace shell

@@ -4,14 +4,27 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace shell {
 
-enum class Tool { Runes, Tarot, RunicTarot };
+class frmMDI;
+
+// The tools are known by the index of their button and welcome link, 0 to 2 (cmdSelectOption and
+// lblCaption 3 to 5), and by nothing else.
+inline constexpr int kToolCount = 3;
+
+// What the switch opens for a tool: its first window, and what the main window shows beside it once that
+// window is on view (nothing, where none is given).
+struct ToolEntry {
+    QString window;
+    std::function<void(frmMDI&)> onOpen;
+};
 
 // The shell knows no tool by name: the composition root hands it the tool windows, in the order they
-// are unloaded, and the window each tool opens with.
+// are unloaded, and each tool's entry.
 void SetToolWindowUnloadOrder(QStringList order);
-void SetToolEntryWindow(Tool tool, const QString& name);
+void SetToolEntry(int tool, ToolEntry entry);
 
 // The tool windows in the order they are unloaded, as handed over.
 const QStringList& ToolWindowUnloadOrder();
@@ -19,8 +32,8 @@ const QStringList& ToolWindowUnloadOrder();
 // Unloads every tool window in that order (a window that is not loaded is passed over).
 void UnloadToolWindows();
 
-// The switch for cmdSelectOption index 0..2 or lblCaption index 3..5.
+// The switch for cmdSelectOption index 0..2 or lblCaption index 3..5: the tool of that index (modulo 3).
 void RunToolSwitch(int controlIndex);
-void SwitchToTool(Tool tool);
+void SwitchToTool(int tool);
 
 } // namespace shell

@@ -10,11 +10,9 @@
 #include "shell/modHelp.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 using platform::setGeometryTw;
 
@@ -74,11 +72,8 @@ frmAbout::frmAbout() : Form(QString::fromLatin1(kFormName), Kind::TopLevel)
     cmdOK = platform::MakeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"), {5400, 3360, 1260, 345});
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(screen->geometry().center());
-        move(r.topLeft());
-    }
+    // Centred on the screen.
+    Move((platform::ScreenWidth() - Width()) / 2, (platform::ScreenHeight() - Height()) / 2);
 }
 
 void frmAbout::cmdOK_Click() { platform::Forms::Unload(this); }

@@ -173,7 +173,7 @@ void frmExitScreen::Form_Load()
 
     QPixmap icon;
     if (const frmStartup* startup = platform::Forms::Peek<frmStartup>())
-        icon = startup->IMGIcon.ListImage(1);
+        icon = startup->Icon();
     if (icon.isNull())  // the start-up window stays loaded for the whole run; this is only a safety net
         icon = platform::BuiltInPicture(QStringLiteral(":/pictures/icons/program.png"), QSize(32, 32));
     setWindowIcon(ProgramIcon());

@@ -5,6 +5,7 @@
 #include "platform/PictureBox.h"
 #include "platform/PictureFolders.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextSink.h"
 #include "platform/ScreenFit.h"
 #include "platform/Printing.h"
 #include "platform/Services.h"
@@ -13,7 +14,6 @@
 #include "shell/ListHelpers.h"
 #include "shell/Quit.h"
 #include "shell/Startup.h"
-#include "shell/frmAbout.h"
 #include "shell/modHelp.h"
 #include "shell/Version.h"
 
@@ -354,13 +354,7 @@ void frmMDI::buildMenus()
 
     QMenu* file = AddBarMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
     AddMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { cmdMdiExit_Click(); });
-    AddHelpMenu(*this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
-                {{QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), OpenHelpPage},
-                 {QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"), OpenHomePage},
-                 {QStringLiteral("mnuSep1"), {}, {}},
-                 {QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"), OpenDownloadPage},
-                 {QStringLiteral("mnuSep2"), {}, {}},
-                 {QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), ShowAbout}});
+    AddHelpMenu(*this);
     AddBarCommand(QStringLiteral("mnuDonate"), QStringLiteral("&Donate"), [] { OpenDonatePage(); });
     AddBarCommand(QStringLiteral("mkmoney"), QStringLiteral("Make Money &Online"), [] { OpenFullBrandPage(); });
     ownBarActions_ = menuBarActions();
@@ -456,16 +450,10 @@ void frmMDI::keyPressEvent(QKeyEvent* event)
         QMdiSubWindow* front = mdiArea ? mdiArea->currentSubWindow() : nullptr;
         if (!front || !front->isVisible() || front->isMinimized())
             front = frontToolWindow();
-        if (front) {
-            const QKeySequence wanted(Qt::ALT | Qt::Key(event->key()));
-            for (QAbstractButton* b : front->widget()->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->isEnabled() && QKeySequence::mnemonic(b->text()) == wanted) {
-                    mdiArea->setActiveSubWindow(front);
-                    b->setFocus(Qt::ShortcutFocusReason);
-                    b->animateClick();
-                    event->accept();
-                    return;
-                }
+        auto* form = front ? qobject_cast<platform::Form*>(front->widget()) : nullptr;
+        if (form && form->PressAccessKey(Qt::Key(event->key()))) {
+            event->accept();
+            return;
         }
     }
     // Ctrl+F4 closes the tool window in front, as it closes the active document window of a desktop
@@ -733,7 +721,11 @@ void frmMDI::PutReadingCursor(ReadingCursor where)
     RTB->SetSelStart(where == ReadingCursor::Start ? 0 : RTB->TextLength());
 }
 
-void frmMDI::WriteReading(const std::function<void(platform::RichTextBox&)>& write) { write(*RTB); }
+void frmMDI::WriteReading(const std::function<void(platform::RunSink&)>& write)
+{
+    platform::RichTextBoxSink sink(RTB);
+    write(sink);
+}
 
 void frmMDI::SetQuerentLine(const QString& name, const QString& dateOfBirth, const QString& country,
                             const QString& question)

@@ -25,6 +25,7 @@ class Label;
 class Clickable;
 class PictureBox;
 class RichTextBox;
+class RunSink;
 }
 
 namespace shell {
@@ -73,12 +74,13 @@ public:
     // The height the reading pane is given: the screen's, less the strips, the querent bar and a margin.
     double ReadingPaneHeightTw() const;
     // What a tool shows in the reading pane: a reading's text as given (empty as a reading starts), the
-    // pane's cursor at the start or the end of its text, and what the composer writes (write runs on the
-    // pane; the composition root hands this to the tarot's composer).
+    // pane's cursor at the start or the end of its text, and what the composer writes (write is handed a
+    // sink of runs into the end of the pane, one edit of it; the composition root hands this to the tarot's
+    // composer).
     void ShowReadingText(const QString& text);
     enum class ReadingCursor { Start, End };
     void PutReadingCursor(ReadingCursor where);
-    void WriteReading(const std::function<void(platform::RichTextBox&)>& write);
+    void WriteReading(const std::function<void(platform::RunSink&)>& write);
     // The querent bar's four boxes, each showing the start of its text.
     void SetQuerentLine(const QString& name, const QString& dateOfBirth, const QString& country,
                         const QString& question);

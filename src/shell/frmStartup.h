@@ -24,10 +24,12 @@ public:
     // False when another copy was running and this one must end without opening a window.
     bool continuesRunning() const { return continues_; }
 
-    platform::ImageList IMGIcon;
+    // The program's icon as this window holds it, which the exit screen shows too.
+    QPixmap Icon() const { return IMGIcon.ListImage(1); }
 
 private:
     bool continues_ = false;
+    platform::ImageList IMGIcon;
 
     QLabel* lblStartupCaption = nullptr;
     platform::PictureBox* picStartupIcon = nullptr;

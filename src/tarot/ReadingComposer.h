@@ -1,24 +1,17 @@
 #pragma once
 // The reading composer: writes the header of a reading and, position by position, the position's text,
 // the card's title and interpretation and a rule, then the closing line, into a reading sink.
+#include "platform/TextRuns.h"
 #include "tarot/TarotState.h"
 
 #include <QString>
 
 namespace tarot {
 
-enum class RunStyle { Plain, Bold, Underlined };
-
 // Where the composer writes: runs of text in one style, and the alignment of the paragraph being
 // written. The reading pane is one; tests record the runs exactly as they are written.
-class ReadingSink {
-public:
-    virtual ~ReadingSink() = default;
-    virtual void Append(const QString& crlfText, RunStyle style) = 0;
-    // The paragraph's alignment, numbered as the reading pane numbers it.
-    enum Alignment { AlignLeft = 0, AlignCenter = 2 };
-    virtual void SetAlignment(int alignment) = 0;
-};
+using RunStyle = platform::RunStyle;
+using ReadingSink = platform::RunSink;
 
 // True when the list has storage (whatever it holds); false for a list never sized or erased.
 bool IsArrayInitialized(const CardList& list);

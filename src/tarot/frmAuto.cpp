@@ -9,7 +9,6 @@
 #include "platform/Twips.h"
 #include "shell/HelpMenu.h"
 #include "shell/Quit.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 #include "shell/modRotate90.h"
@@ -136,14 +135,11 @@ frmAuto::frmAuto() : Form(QString::fromLatin1(kFormName))
     QMenu* file = AddBarMenu(QStringLiteral("mnuFile"), QStringLiteral("File"));
     AddMenuItem(file, QStringLiteral("mnuStart"), QStringLiteral("&Start Again"), [this] { mnuStart_Click(); });
     AddMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), [this] { mnuExit_Click(); });
-    shell::AddHelpMenu(
-        *this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
-        {{QStringLiteral("mnuHelpOnline"), QStringLiteral("&Online Help"), [this] { mnuHelpOnline_Click(); }},
-         {QStringLiteral("mnuVisitOnline"), QStringLiteral("&Visit Us Online"), [this] { mnuVisitOnline_Click(); }},
-         {QStringLiteral("mnuHelpSep1"), {}, {}},
-         {QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"), [this] { mnuUpdate_Click(); }},
-         {QStringLiteral("mnuHelpSep2"), {}, {}},
-         {QStringLiteral("mnuAbout"), QStringLiteral("About &Software"), [this] { mnuAbout_Click(); }}});
+    shell::AddHelpMenu(*this, {.online = QStringLiteral("mnuHelpOnline"),
+                               .visit = QStringLiteral("mnuVisitOnline"),
+                               .firstLine = QStringLiteral("mnuHelpSep1"),
+                               .secondLine = QStringLiteral("mnuHelpSep2"),
+                               .aboutCaption = QStringLiteral("About &Software")});
     AddBarCommand(QStringLiteral("mnuDonate"), QStringLiteral("Donate"), [this] { mnuDonate_Click(); });
     QAction* makeMoney = AddBarCommand(QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online"),
                                        [this] { mnuMakeMoney_Click(); });
@@ -409,10 +405,6 @@ void frmAuto::Clear_PicBox()
 void frmAuto::mnuStart_Click() {}
 void frmAuto::mnuExit_Click() {}
 
-void frmAuto::mnuHelpOnline_Click() { shell::OpenHelpPage(); }
-void frmAuto::mnuVisitOnline_Click() { shell::OpenHomePage(); }
-void frmAuto::mnuUpdate_Click() { shell::OpenDownloadPage(); }
-void frmAuto::mnuAbout_Click() { shell::ShowAbout(); }
 void frmAuto::mnuDonate_Click() { shell::OpenDonatePage(); }
 void frmAuto::mnuMakeMoney_Click() { shell::OpenFullBrandPage(); }
 

@@ -67,10 +67,6 @@ public:
 
     void mnuStart_Click();
     void mnuExit_Click();
-    void mnuHelpOnline_Click();
-    void mnuVisitOnline_Click();
-    void mnuUpdate_Click();
-    void mnuAbout_Click();
     void mnuDonate_Click();
     void mnuMakeMoney_Click();
 
@@ -78,9 +74,6 @@ public:
     static QPixmap PlaceholderPicture();
     // A card picture as a place shows it: inside a one-pixel border.
     static QPixmap FramedPicture(const QPixmap& picture);
-
-    // The card of the last draw of the last deal.
-    std::int32_t DrawnCard = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +88,8 @@ private:
                     const QList<QPixmap>& framed);
     bool fitting_ = false;
     void RunDeal(int dealNumber, int no);
+
+    std::int32_t DrawnCard = 0; // the card of the last draw of the last deal
 
     std::array<platform::PictureBox*, kPlaceCount> p {};
     std::array<platform::Label*, kPlaceCount> lbl {};

@@ -6,7 +6,6 @@
 #include "platform/Twips.h"
 #include "shell/HelpMenu.h"
 #include "shell/Quit.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 #include "tarot/HandOver.h"
@@ -205,14 +204,10 @@ void frmTarot::buildMenus()
     AddMenuSeparator(file, QStringLiteral("mnuFileSep2"));
     AddMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), [this] { mnuExit_Click(); });
 
-    shell::AddHelpMenu(
-        *this, QStringLiteral("mnuHelpMenu"), QStringLiteral("&Help"),
-        {{QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), shell::OpenHelpPage},
-         {QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"), shell::OpenHomePage},
-         {QStringLiteral("mnuHelpSep1"), {}, {}},
-         {QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"), shell::OpenDownloadPage},
-         {QStringLiteral("mnuHelpSep2"), {}, {}},
-         {QStringLiteral("mnuSoftware"), QStringLiteral("&About Software"), shell::ShowAbout}});
+    shell::AddHelpMenu(*this, {.menu = QStringLiteral("mnuHelpMenu"),
+                               .firstLine = QStringLiteral("mnuHelpSep1"),
+                               .secondLine = QStringLiteral("mnuHelpSep2"),
+                               .about = QStringLiteral("mnuSoftware")});
     AddBarCommand(QStringLiteral("mnuDonate"), QStringLiteral("Donate"), [] { shell::OpenDonatePage(); });
     AddBarCommand(QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online"),
                   [] { shell::OpenFullBrandPage(); });
@@ -247,6 +242,8 @@ void frmTarot::Form_Load()
     // The screen opens on its first choice, the deck; the boxes above it only show.
     cboCards->setFocus(Qt::OtherFocusReason);
 }
+
+SpreadChoice frmTarot::ChosenSpread() const { return {card, no, MaxCardInSet, lboo, hboo, rboo}; }
 
 QuerentDetails frmTarot::Querent() const
 {
@@ -467,8 +464,7 @@ void frmTarot::cmdManual_Click()
         handingOver_ = false;
         return;
     }
-    // The manual reading reads card, no, MaxCardInSet and the querent boxes from this screen: it stays
-    // loaded.
+    // The manual reading reads the chosen spread and the querent boxes from this screen: it stays loaded.
     Hide();
     if (shell::frmMDI* mdi = shell::MDI())
         mdi->ShowWelcomePanel(false);

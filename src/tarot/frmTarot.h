@@ -38,6 +38,17 @@ struct QuerentDetails {
     QString question;
 };
 
+// The spread the set-up screen hands on: the list's text and the options as AutoCast or Manual last took
+// them, and the card count and catalogue index as the list's choice last set them.
+struct SpreadChoice {
+    QString name;
+    std::int32_t cardCount = 0;
+    std::int16_t index = 0;
+    bool minorOnly = false;
+    bool majorOnly = false;
+    bool reversed = false;
+};
+
 class frmTarot : public platform::Form {
     Q_OBJECT
 public:
@@ -68,8 +79,11 @@ public:
     void SelectSpreadByMenu(const QString& text);
 
     // Shows spread index's description and records its index and card count; an index outside the
-    // catalogue changes only MaxCardInSet.
+    // catalogue changes only the index.
     void ShowSpreadInfo(std::int16_t index);
+
+    // What the manual reading reads of the choice when it opens, and this screen's hand-over writes on.
+    SpreadChoice ChosenSpread() const;
 
     // The querent's details the screen shows, and the details put in its boxes.
     QuerentDetails Querent() const;
@@ -77,15 +91,6 @@ public:
 
     // True from the moment AutoCast or Manual starts until its hand-over is complete.
     bool handingOver() const { return handingOver_; }
-
-    // Read by the manual reading when it opens, and by this screen's hand-over.
-    QString card;
-    std::int32_t no = 0;
-    std::int16_t MaxCardInSet = 0;
-    bool lboo = false;
-    bool hboo = false;
-    bool rboo = false;
-    std::int16_t i = 0;
 
 private:
     void buildMenus();
@@ -101,6 +106,15 @@ private:
 
     bool handingOver_ = false;
     std::unique_ptr<InputHold> hold_;
+
+    // The choice, as ChosenSpread gives it.
+    QString card;
+    std::int32_t no = 0;
+    std::int16_t MaxCardInSet = 0;
+    bool lboo = false;
+    bool hboo = false;
+    bool rboo = false;
+    std::int16_t i = 0; // the list's row, as the choice's handler walks the list
 
     std::array<platform::Label*, 2> Label4{};
     QComboBox* cboCards = nullptr;

@@ -6,7 +6,6 @@
 #include "platform/RuledTextBox.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/HelpMenu.h"
 #include "shell/modHelp.h"
@@ -95,14 +94,17 @@ frmTarotFront::frmTarotFront() : Form(QString::fromLatin1(kFormName))
     AddMenuItem(file, QStringLiteral("mnuNext"), QStringLiteral("N&ext"), [this] { cmdNext_Click(); });
     AddMenuSeparator(file, QStringLiteral("mnuFileSep"));
     AddMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("E&xit"), [this] { cmdCancel_Click(); });
-    shell::AddHelpMenu(
-        *this, QStringLiteral("mnuHelpMenu"), QStringLiteral("Help"),
-        {{QStringLiteral("mnuHelp"), QStringLiteral("Onine &Help"), shell::OpenHelpPage},
-         {QStringLiteral("mnuOnline"), QStringLiteral("Visit Us &Online"), shell::OpenHomePage},
-         {QStringLiteral("mnuHelpSep1"), {}, {}},
-         {QStringLiteral("mnuUpdate"), QStringLiteral("Check For Software Update"), shell::OpenDownloadPage},
-         {QStringLiteral("mnuHelpSep2"), {}, {}},
-         {QStringLiteral("mnuSoftware"), QStringLiteral("About &Software"), shell::ShowAbout}});
+    shell::AddHelpMenu(*this, {.menu = QStringLiteral("mnuHelpMenu"),
+                               .caption = QStringLiteral("Help"),
+                               .online = QStringLiteral("mnuHelp"),
+                               .onlineCaption = QStringLiteral("Onine &Help"),
+                               .visit = QStringLiteral("mnuOnline"),
+                               .visitCaption = QStringLiteral("Visit Us &Online"),
+                               .firstLine = QStringLiteral("mnuHelpSep1"),
+                               .updateCaption = QStringLiteral("Check For Software Update"),
+                               .secondLine = QStringLiteral("mnuHelpSep2"),
+                               .about = QStringLiteral("mnuSoftware"),
+                               .aboutCaption = QStringLiteral("About &Software")});
     AddBarCommand(QStringLiteral("mnuDon"), QStringLiteral("Donate"), [] { shell::OpenDonatePage(); });
     // Alt+O belongs to the screen's own Open Previous Record.
     AddBarCommand(QStringLiteral("mnuMakeMoney"), QStringLiteral("Make &Money Online"),

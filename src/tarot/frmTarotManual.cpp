@@ -5,7 +5,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
 #include "shell/HelpMenu.h"
 #include "shell/modHelp.h"
@@ -180,14 +179,9 @@ frmTarotManual::frmTarotManual() : Form(QString::fromLatin1(kFormName))
     QMenu* file = AddBarMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
     AddMenuItem(file, QStringLiteral("mnuStart"), QStringLiteral("&Start Again"), [this] { mnuStart_Click(); });
     AddMenuItem(file, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), [this] { mnuExit_Click(); });
-    shell::AddHelpMenu(
-        *this, QStringLiteral("mnuHelp"), QStringLiteral("&Help"),
-        {{QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"), [this] { mnuOnline_Click(); }},
-         {QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"), [this] { mnuVisit_Click(); }},
-         {QStringLiteral("mnuHelpSep1"), {}, {}},
-         {QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"), [this] { mnuUpdate_Click(); }},
-         {QStringLiteral("mnuHelpSep2"), {}, {}},
-         {QStringLiteral("mnuAbout"), QStringLiteral("&About Software"), [this] { mnuAbout_Click(); }}});
+    // Nothing of the menus is answered once the last back is picked.
+    shell::AddHelpMenu(*this, {.firstLine = QStringLiteral("mnuHelpSep1"), .secondLine = QStringLiteral("mnuHelpSep2")},
+                       [this] { return phase_ == Phase::Picking; });
     AddBarCommand(QStringLiteral("mnuDona"), QStringLiteral("Donate"), [this] { mnuDona_Click(); });
     QAction* makeMoney = AddBarCommand(QStringLiteral("mnuMakeMoney"), QStringLiteral("Make Money &Online"),
                                        [this] { mnuMakeMoney_Click(); });
@@ -203,9 +197,10 @@ void frmTarotManual::Form_Load()
     s.ManualMode = true;
 
     // The spread as the set-up screen chose it; that screen stays loaded, hidden, behind this one.
-    if (frmTarot* setUp = platform::Forms::Peek<frmTarot>()) {
-        ChosenSpreadName = setUp->card;
-        ChosenSpreadIndex = setUp->MaxCardInSet;
+    if (const frmTarot* setUp = platform::Forms::Peek<frmTarot>()) {
+        const SpreadChoice chosen = setUp->ChosenSpread();
+        ChosenSpreadName = chosen.name;
+        ChosenSpreadIndex = chosen.index;
     } else {
         ChosenSpreadName = s.TarotSpreadName;
         ChosenSpreadIndex = static_cast<std::int16_t>(s.TarotSpreadIndex);
@@ -558,30 +553,6 @@ void frmTarotManual::Label6_Click()
 
 void frmTarotManual::mnuStart_Click() { cmdBack_Click(); }
 void frmTarotManual::mnuExit_Click() { cmdCancel_Click(); }
-
-void frmTarotManual::mnuOnline_Click()
-{
-    if (phase_ == Phase::Picking)
-        shell::OpenHelpPage();
-}
-
-void frmTarotManual::mnuVisit_Click()
-{
-    if (phase_ == Phase::Picking)
-        shell::OpenHomePage();
-}
-
-void frmTarotManual::mnuUpdate_Click()
-{
-    if (phase_ == Phase::Picking)
-        shell::OpenDownloadPage();
-}
-
-void frmTarotManual::mnuAbout_Click()
-{
-    if (phase_ == Phase::Picking)
-        shell::ShowAbout();
-}
 
 void frmTarotManual::mnuDona_Click()
 {

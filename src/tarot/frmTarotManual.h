@@ -51,10 +51,6 @@ public:
     void Label6_Click();
     void mnuStart_Click();
     void mnuExit_Click();
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void mnuUpdate_Click();
-    void mnuAbout_Click();
     void mnuDona_Click();
     void mnuMakeMoney_Click();
 
@@ -81,17 +77,6 @@ public:
     // The prompt box's text as written, with CR LF line breaks (the box itself shows bare line feeds).
     const QString& promptText() const { return prompt_; }
 
-    // One manual reading's state.
-    std::int16_t PickCount = 0;
-    platform::VbArray<std::int32_t> PickedBacks;  // the backs picked before the last, in click order
-    std::int16_t ChosenSpreadIndex = 0;
-    QString ChosenSpreadName;
-    bool ReversedAllowed = false;
-    bool MinorOnly = false;
-    bool MajorOnly = false;
-    std::int16_t DealPosition = 0;
-    std::int32_t DrawnCard = 0; // the card the next placement lays, as the last draw dealt it
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +94,16 @@ private:
     // Makes back index the one back that Tab reaches.
     void takeTabStop(int index);
 
+    // One manual reading's state.
+    std::int16_t PickCount = 0;
+    platform::VbArray<std::int32_t> PickedBacks; // the backs picked before the last, in click order
+    std::int16_t ChosenSpreadIndex = 0;
+    QString ChosenSpreadName;
+    bool ReversedAllowed = false;
+    bool MinorOnly = false;
+    bool MajorOnly = false;
+    std::int16_t DealPosition = 0;
+    std::int32_t DrawnCard = 0; // the card the next placement lays, as the last draw dealt it
     bool drawnReversed_ = false; // whether DrawnCard came reversed
     Phase phase_ = Phase::Picking;
     int tabStop_ = -1;

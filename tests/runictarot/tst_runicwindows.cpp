@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -598,16 +599,21 @@ void TestRunicWindows::readingOfEverySign()
         QCOMPARE(box->verticalScrollBar()->value(), 0);
     }
 
-    frmRunicTarotMain* m = platform::Forms::Peek<frmRunicTarotMain>();
-    QVERIFY(m);
-    QCOMPARE(testing::control<platform::PictureBox>(d, "picStone")->picture().cacheKey(),
-             m->IMGStoneList.ListImage(s.stonePicture).cacheKey());
-    QCOMPARE(testing::control<platform::PictureBox>(d, "picTarotCard")->picture().cacheKey(),
-             m->IMGTarotCard.ListImage(s.cardPicture).cacheKey());
-    QCOMPARE(testing::control<platform::PictureBox>(d, "picStonewithplanet")->picture().cacheKey(),
-             m->IMGStoneListWithPlanet.ListImage(s.planetStonePicture).cacheKey());
-    QCOMPARE(testing::control<platform::PictureBox>(d, "picTarotCardWithPlanet")->picture().cacheKey(),
-             m->IMGTarotCard.ListImage(s.planetCardPicture).cacheKey());
+    // Each picture the one the build drew for the stone or card, read here from its file.
+    const auto drawn = [](const char* stem, int n) {
+        return QImage(QDir(QStringLiteral(SELVANTHE_RUNTIME_DIR))
+                          .filePath(QStringLiteral("runictarot/%1-%2.jpg").arg(QLatin1String(stem)).arg(n)))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto shown = [d](const char* place) {
+        return testing::control<platform::PictureBox>(d, place)->picture().toImage().convertToFormat(
+            QImage::Format_RGB32);
+    };
+    QVERIFY(!drawn("signstone", s.stonePicture).isNull());
+    QCOMPARE(shown("picStone"), drawn("signstone", s.stonePicture));
+    QCOMPARE(shown("picTarotCard"), drawn("card", s.cardPicture));
+    QCOMPARE(shown("picStonewithplanet"), drawn("planetstone", s.planetStonePicture));
+    QCOMPARE(shown("picTarotCardWithPlanet"), drawn("card", s.planetCardPicture));
     QCOMPARE(testing::control<platform::PictureBox>(d, "picStone")->picture().size(), QSize(113, 151));
     QCOMPARE(testing::control<platform::PictureBox>(d, "picTarotCard")->picture().size(), QSize(142, 250));
 }

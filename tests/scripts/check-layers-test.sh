@@ -63,6 +63,32 @@ fresh
 sed -i '1a const char* own = "frmMDI";' "$tree/src/shell/ToolSwitch.cpp"
 check "the shell's own window named in the shell" 0 "layers: every include runs down the layers"
 
+# Files of one folder that include each other: a header and a source one way and the other, and round
+# through a third.
+fresh
+printf '#pragma once\n#include "tarot/Beta.h"\n' > "$tree/src/tarot/Alpha.h"
+printf '#pragma once\n' > "$tree/src/tarot/Beta.h"
+printf '#include "tarot/Beta.h"\n#include "Alpha.h"\n' > "$tree/src/tarot/Beta.cpp"
+check "two files of a folder that include each other" 1 \
+  "src/tarot/Alpha src/tarot/Beta: include each other, round and round inside their folder"
+fresh
+printf '#pragma once\n' > "$tree/src/runes/Alpha.h"
+printf '#include "runes/Alpha.h"\n#include <runes/Beta.h>\n' > "$tree/src/runes/Alpha.cpp"
+printf '#pragma once\n#include "runes/Gamma.h"\n' > "$tree/src/runes/Beta.h"
+printf '#pragma once\n' > "$tree/src/runes/Gamma.h"
+printf '#include "runes/Gamma.h"\n#include "../runes/Alpha.h"\n' > "$tree/src/runes/Gamma.cpp"
+check "three files of a folder that include each other round" 1 \
+  "src/runes/Alpha src/runes/Beta src/runes/Gamma: include each other, round and round inside their folder"
+fresh
+printf '#pragma once\n#include "tarot/Beta.h"\n' > "$tree/src/tarot/Alpha.h"
+printf '#pragma once\n' > "$tree/src/tarot/Beta.h"
+printf '#include "tarot/Beta.h"\n#include "tarot/Deal.h"\n' > "$tree/src/tarot/Beta.cpp"
+check "files of a folder that include each other one way" 0 "layers: every include runs down the layers"
+fresh
+sed -i "s|^known_cycles=.*|known_cycles='src/shell/Codec src/shell/Quit'|" "$tree/scripts/check-layers.sh"
+check "a known cycle that is no longer there" 1 \
+  "src/shell/Codec src/shell/Quit: listed as a known cycle of includes, but no longer one"
+
 right=(
   '#include <platform/Twips.h>'
   '#include "Deal.h"'

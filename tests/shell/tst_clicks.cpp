@@ -17,6 +17,7 @@
 #include "runictarot/frmRunicTarotDisplay.h"
 #include "runictarot/frmRunicTarotMain.h"
 #include "shell/frmMDI.h"
+#include "tarot/PositionTexts.h"
 #include "tarot/TarotState.h"
 #include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
@@ -107,9 +108,12 @@ ClickableMaker manualBack()
         if (!manual)
             return {};
         QPointer<tarot::frmTarotManual> w(manual);
+        // A pick asks for the next position.
+        const QString asked = manual->promptText();
         return {testing::control<platform::Clickable>(manual, "p", 5),
-                testing::control<platform::Clickable>(manual, "p", 6), [w] {
-                    return !w || w->PickCount != 0 || testing::control<platform::Clickable>(w, "p", 5)->isHidden();
+                testing::control<platform::Clickable>(manual, "p", 6), [w, asked] {
+                    return !w || w->promptText() != asked ||
+                           testing::control<platform::Clickable>(w, "p", 5)->isHidden();
                 }};
     };
 }
@@ -305,8 +309,10 @@ private slots:
         // The user looks at the backs before picking: they have been on view for a while.
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
         QVERIFY(testing::doubleClickAcross(left, a, right, b));
-        QCOMPARE(manual->PickCount, 2);
         QVERIFY(left->isHidden() && right->isHidden());
+        // Both counted: the third position is asked for.
+        QCOMPARE(manual->promptText(),
+                 tarot::PositionPrompt(*tarot::PositionTextOf(QStringLiteral("Celtic Cross"), 2)));
     }
 
     // A button that replaces its screen, double-clicked: the new screen stays, nothing on it is pressed.

@@ -97,8 +97,10 @@ private slots:
         QCOMPARE(screen->windowTitle(), QStringLiteral("Selvanthe v1.15"));
         QCOMPARE(testing::control<platform::Label>(screen, "lblExitCaption")->text(),
                  QStringLiteral("Selvanthe v1.15"));
-        QVERIFY(platform::Forms::Peek<shell::frmStartup>());
-        const QImage icon = platform::Forms::Peek<shell::frmStartup>()->IMGIcon.ListImage(1).toImage();
+        shell::frmStartup* startup = platform::Forms::Peek<shell::frmStartup>();
+        QVERIFY(startup);
+        // The icon the start-up window holds.
+        const QImage icon = testing::control<platform::PictureBox>(startup, "picStartupIcon")->picture().toImage();
         QVERIFY(!icon.isNull());
         QCOMPARE(testing::control<platform::PictureBox>(screen, "picExitIcon")->picture().toImage(), icon);
         QList<QSize> iconSizes = screen->windowIcon().availableSizes();

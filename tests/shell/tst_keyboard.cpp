@@ -681,7 +681,7 @@ private slots:
         QVERIFY(testing::control<QListWidget>(setUp, "lstOption")->hasFocus());
         for (int i = 0; i < spread; ++i)
             press(Qt::Key_Down);
-        QCOMPARE(setUp->no, tarot::catalogue::SpreadCards(spread));
+        QCOMPARE(setUp->ChosenSpread().cardCount, tarot::catalogue::SpreadCards(spread));
         QVERIFY(testing::tabTo(manual ? testing::control<QPushButton>(setUp, "cmdManual")
                                       : testing::control<QPushButton>(setUp, "cmdAuto")));
         seams().random->script(static_cast<unsigned>(spread));

@@ -67,7 +67,8 @@ struct Row {
     From from;
     QString source = {}; // the label's design name (Label) or the name itself (Said)
     bool notActed = false; // acting on it ends the process, or opens the desktop's printer dialog, which
-        // no test answers: not acted on here
+        // no test answers, or another window covers it in this state (it is acted on where it is in front):
+        // not acted on here
 };
 
 using Road = std::function<bool()>;
@@ -374,10 +375,10 @@ QList<Row> querentBar()
             {"frmMDI/RTB", QAccessible::EditableText, From::Said, "Tarot reading"}};
 }
 
-// The runic tarot reading window's controls on both pages.
-QList<Row> runicReading()
+// The runic tarot reading window's controls on both pages; the report, in front, covers its link.
+QList<Row> runicReading(bool underTheReport = false)
 {
-    return {{"frmRunicTarotDisplay/Label61", QAccessible::Link, From::Caption},
+    return {{"frmRunicTarotDisplay/Label61", QAccessible::Link, From::Caption, {}, underTheReport},
             {"frmRunicTarotDisplay/qt_tabwidget_tabbar", QAccessible::PageTabList, From::Caption},
             {"frmRunicTarotDisplay/cmdPrint", QAccessible::Button, From::Caption},
             {"frmRunicTarotDisplay/cmdBack", QAccessible::Button, From::Caption},
@@ -738,7 +739,7 @@ QList<WindowState> TestReader::states()
              return d && testing::click(testing::control<QPushButton>(d, "cmdPrint")) &&
                     platform::Forms::Peek<runictarot::frmRunicTarotSave>();
          },
-         mainOwn() + runicReading() +
+         mainOwn() + runicReading(true) +
              QList<Row> {
                  {"frmRunicTarotDisplay/txtAboutYourRuneStone", QAccessible::EditableText, From::Label, "Label10"},
                  {"frmRunicTarotSave/Label14", QAccessible::Link, From::Caption},

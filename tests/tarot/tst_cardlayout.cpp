@@ -8,6 +8,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextSink.h"
 #include "platform/Twips.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
@@ -134,7 +135,7 @@ class TestCardLayout : public QObject {
     QString headerOf(const QString& spread)
     {
         platform::RichTextBox box;
-        tarot::RichTextBoxSink sink(&box);
+        platform::RichTextBoxSink sink(&box);
         tarot::WriteSpreadHeader(sink, spread);
         return box.Text();
     }
@@ -142,7 +143,7 @@ class TestCardLayout : public QObject {
     QString readingOf(const QString& spread, const tarot::CardList& cards, const tarot::CardList& reversed)
     {
         platform::RichTextBox box;
-        tarot::RichTextBoxSink sink(&box);
+        platform::RichTextBoxSink sink(&box);
         tarot::WriteSpreadHeader(sink, spread);
         tarot::WriteCardReadings(sink, cards, reversed);
         return box.Text();

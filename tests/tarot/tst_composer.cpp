@@ -5,6 +5,7 @@
 #include "TestMain.h"
 
 #include "platform/RichTextBox.h"
+#include "platform/RichTextSink.h"
 #include "shell/frmMDI.h"
 #include "tarot/CardTable.h"
 #include "tarot/PositionTexts.h"
@@ -143,7 +144,7 @@ private slots:
     {
         const RecordingSink recorded = readingOf(QStringLiteral("One Card"), listOf({18, 0}), tarot::CardList());
         platform::RichTextBox box;
-        tarot::RichTextBoxSink sink(&box);
+        platform::RichTextBoxSink sink(&box);
         tarot::WriteSpreadHeader(sink, QStringLiteral("One Card"));
         tarot::WriteCardReadings(sink, listOf({18, 0}), tarot::CardList());
         QCOMPARE(box.Text(), recorded.text());
@@ -186,7 +187,7 @@ private slots:
         platform::RichTextBox box;
         box.resize(600, 2000);
         box.setLineWrapMode(QTextEdit::WidgetWidth);
-        tarot::RichTextBoxSink sink(&box);
+        platform::RichTextBoxSink sink(&box);
         tarot::WriteSpreadHeader(sink, QStringLiteral("Two Cards"));
         box.show();
         QCoreApplication::processEvents();

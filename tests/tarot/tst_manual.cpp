@@ -10,6 +10,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextSink.h"
 #include "platform/Twips.h"
 #include "shell/Quit.h"
 #include "shell/frmMDI.h"
@@ -147,6 +148,23 @@ QList<int> listOf(const tarot::CardList& l)
 
 QAction* action(QWidget* form, const char* name) { return form->findChild<QAction*>(QString::fromLatin1(name)); }
 
+// Whether a picture place shows the spread picture the fixture drew for spread k: a flat colour of its own.
+bool showsSpreadPicture(platform::PictureBox* place, int k)
+{
+    const QImage image = place->picture().toImage();
+    if (image.isNull())
+        return false;
+    const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
+    return std::abs(c.red() - 10 * k) <= 4 && std::abs(c.green() - 100) <= 4 && std::abs(c.blue() - 200) <= 4;
+}
+
+// The prompt the manual reading shows before position `position` of a spread is picked.
+QString promptFor(const QString& spread, int position)
+{
+    const std::optional<tarot::PositionText> text = tarot::PositionTextOf(spread, position);
+    return text ? tarot::PositionPrompt(*text) : QString();
+}
+
 // The offered backs, in index order.
 QList<int> offeredBacks(frmTarotManual* w)
 {
@@ -243,7 +261,7 @@ QStringList waitingPanelFaults(frmTarotManual* w)
 QString readingOf(const QString& spread, const tarot::CardList& cards, const tarot::CardList& reversed)
 {
     platform::RichTextBox box;
-    tarot::RichTextBoxSink sink(&box);
+    platform::RichTextBoxSink sink(&box);
     tarot::WriteSpreadHeader(sink, spread);
     tarot::WriteCardReadings(sink, cards, reversed);
     return box.Text();
@@ -347,30 +365,28 @@ private slots:
         frmTarotManual* w = openManual(spread, o);
         QVERIFY(w);
         QVERIFY(tarot::State().ManualMode);
-        QCOMPARE(w->ChosenSpreadName, name);
-        QCOMPARE(int(w->ChosenSpreadIndex), spread);
+        // The chosen spread's picture, and the backs the options offer.
+        QVERIFY(showsSpreadPicture(testing::control<platform::PictureBox>(w, "picManual"), spread));
         QCOMPARE(offeredBacks(w).size(), o.major ? 22 : o.minor ? 56 : 78);
-        QVERIFY(!testing::control<platform::PictureBox>(w, "picManual")->picture().isNull());
 
-        // Each pick but the last records its back and prompts the position the next pick fills.
+        // Each pick but the last takes its back off the table and prompts the position the next pick fills.
         const QList<int> offered = offeredBacks(w);
         for (int k = 0; k < n; ++k) {
-            const std::optional<tarot::PositionText> text = tarot::PositionTextOf(name, k);
-            QVERIFY(text);
-            QCOMPARE(w->promptText(), tarot::PositionPrompt(*text));
+            QVERIFY(tarot::PositionTextOf(name, k));
+            QCOMPARE(w->promptText(), promptFor(name, k));
             testing::click(testing::control<platform::Clickable>(w, "p", offered[k]));
             QVERIFY(testing::control<platform::Clickable>(w, "p", offered[k])->isHidden());
             QVERIFY(!testing::control<platform::Clickable>(w, "p", offered[k])->isEnabled());
             if (k < n - 1) {
-                QCOMPARE(int(w->PickCount), k + 1);
-                QCOMPARE(w->PickedBacks(k), offered[k]);
+                QCOMPARE(w->phase(), frmTarotManual::Phase::Picking);
+                QCOMPARE(offeredBacks(w), offered.mid(k + 1));
             }
         }
 
         // The last pick: the waiting panel, and nothing drawn before the pause ends.
         const QList<double> values = seams().random->script(static_cast<unsigned>(spread * 10 + option));
         QCOMPARE(w->phase(), frmTarotManual::Phase::Dealing);
-        QCOMPARE(int(w->PickCount), n - 1);
+        QCOMPARE(offeredBacks(w), offered.mid(n));
         QVERIFY(testing::control<QFrame>(w, "picMessage")->isVisible());
         QVERIFY(shell::IsBusy());
         QCOMPARE(seams().scheduler->requestedDelays.count(3000), 1);
@@ -480,9 +496,8 @@ private slots:
         // A picked back is off the table: no click reaches it. Its handler's own guard is called directly.
         w->p_Click(0);
         w->p_Click(13);
-        QCOMPARE(int(w->PickCount), picks.size());
-        for (int k = 0; k < picks.size(); ++k)
-            QCOMPARE(w->PickedBacks(k), picks[k]);
+        // Each pick counted once: the prompt asks for the position after the six.
+        QCOMPARE(w->promptText(), promptFor(tarot::catalogue::SpreadText(9), int(picks.size())));
         // 13 columns and 6 rows in index order, row by row, every back where it was.
         const QPoint origin = before[0].topLeft();
         const int dx = before[1].x() - before[0].x();
@@ -492,7 +507,9 @@ private slots:
             QCOMPARE(testing::control<platform::Clickable>(w, "p", i)->geometry(), before[i]);
             QCOMPARE(before[i].topLeft(), origin + QPoint((i % 13) * dx, (i / 13) * dy));
         }
-        QCOMPARE(offeredBacks(w).size(), offered - picks.size());
+        for (int i : picks)
+            expected.removeOne(i);
+        QCOMPARE(offeredBacks(w), expected);
     }
 
     // The last pick starts one deal; nothing the user does during the pause or after the deal counts.
@@ -844,25 +861,18 @@ private slots:
             w->ShowCardInfo(QString::fromLatin1(position));
             QCOMPARE(w->promptText(), first);
         }
-        for (const char* spread : {"celtic cross", "Celtic Cross ", "-1", ""}) {
-            w->ChosenSpreadName = QString::fromLatin1(spread);
-            w->ShowCardInfo(QStringLiteral("1"));
-            QCOMPARE(w->promptText(), first);
-        }
-
         // Every prompt is, character for character, what the reading pane writes for that position.
-        for (int k = 0; k < tarot::catalogue::SpreadCount; ++k) {
-            const QString name = tarot::catalogue::SpreadText(k);
-            w->ChosenSpreadName = name;
-            for (int i = 0; i < tarot::catalogue::SpreadCards(k); ++i) {
-                w->ShowCardInfo(QString::number(i));
-                tarot::State().ReadingSpreadName = name;
-                platform::RichTextBox box;
-                tarot::RichTextBoxSink sink(&box);
-                tarot::WritePositionMeaning(sink, i);
-                QCOMPARE(w->promptText(), box.Text());
-            }
+        for (int i = 0; i < tarot::catalogue::SpreadCards(0); ++i) {
+            w->ShowCardInfo(QString::number(i));
+            tarot::State().ReadingSpreadName = QStringLiteral("Celtic Cross");
+            platform::RichTextBox box;
+            platform::RichTextBoxSink sink(&box);
+            tarot::WritePositionMeaning(sink, i);
+            QCOMPARE(w->promptText(), box.Text());
         }
+        // The prompt of every position of the other spreads is checked as each is picked (everySpreadAndOption),
+        // and the prompt against the pane's text for every position in tst_composer; that a spread's name
+        // matches only as written, case and blanks counting, in tst_tarottexts.
     }
 
     // A reading opened earlier is still on show when Manual deals a Three Cards reading.
@@ -1028,7 +1038,7 @@ private slots:
             testing::click(testing::control<QPushButton>(screen, "cmdManual"));
             frmTarotManual* again = platform::Forms::Peek<frmTarotManual>();
             QVERIFY(again);
-            QCOMPARE(int(again->PickCount), 0);
+            QCOMPARE(again->promptText(), promptFor(QStringLiteral("Celtic Cross"), 0));
             QCOMPARE(offeredBacks(again).size(), 78);
         }
     }

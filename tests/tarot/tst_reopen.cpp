@@ -8,6 +8,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextSink.h"
 #include "platform/Twips.h"
 #include "shell/Codec.h"
 #include "shell/Quit.h"
@@ -225,7 +226,7 @@ class TestReopen : public QObject {
         for (int r : reversed)
             reversedList.Append(r);
         platform::RichTextBox box;
-        tarot::RichTextBoxSink sink(&box);
+        platform::RichTextBoxSink sink(&box);
         tarot::WriteSpreadHeader(sink, spread);
         tarot::WriteCardReadings(sink, cardList, reversedList);
         return box.Text();
@@ -234,7 +235,7 @@ class TestReopen : public QObject {
     static QString headerOf(const QString& spread)
     {
         platform::RichTextBox box;
-        tarot::RichTextBoxSink sink(&box);
+        platform::RichTextBoxSink sink(&box);
         tarot::WriteSpreadHeader(sink, spread);
         return box.Text();
     }

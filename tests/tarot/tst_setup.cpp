@@ -149,8 +149,8 @@ private slots:
         QCOMPARE(testing::control<QListWidget>(setUp, "lstOption")->currentRow(), 0);
         QCOMPARE(testing::control<QPlainTextEdit>(setUp, "txtDisp")->toPlainText(),
                  tarot::catalogue::SpreadDescription(0));
-        QCOMPARE(setUp->no, 10);
-        QCOMPARE(setUp->MaxCardInSet, std::int16_t(0));
+        QCOMPARE(setUp->ChosenSpread().cardCount, 10);
+        QCOMPARE(setUp->ChosenSpread().index, std::int16_t(0));
         QVERIFY(testing::control<QCheckBox>(setUp, "chkRev")->isChecked());
         QVERIFY(!testing::control<QCheckBox>(setUp, "chkLA")->isChecked());
         QVERIFY(!testing::control<QCheckBox>(setUp, "chkHA")->isChecked());
@@ -258,8 +258,8 @@ private slots:
         // The routine behind the list's choice, called also with indexes no entry has.
         for (int index : indexes)
             setUp->ShowSpreadInfo(std::int16_t(index));
-        QCOMPARE(int(setUp->MaxCardInSet), maxCardInSet);
-        QCOMPARE(setUp->no, no);
+        QCOMPARE(int(setUp->ChosenSpread().index), maxCardInSet);
+        QCOMPARE(setUp->ChosenSpread().cardCount, no);
         QCOMPARE(testing::control<QPlainTextEdit>(setUp, "txtDisp")->toPlainText(),
                  tarot::catalogue::SpreadDescription(description));
     }
@@ -289,8 +289,8 @@ private slots:
         QVERIFY(testing::control<platform::PictureBox>(setUp, "pctCard")
                     ->picture()
                     .isNull()); // not the wheel's picture left over
-        QCOMPARE(setUp->no, 5);
-        QCOMPARE(setUp->MaxCardInSet, std::int16_t(5));
+        QCOMPARE(setUp->ChosenSpread().cardCount, 5);
+        QCOMPARE(setUp->ChosenSpread().index, std::int16_t(5));
         QCOMPARE(testing::control<QPlainTextEdit>(setUp, "txtDisp")->toPlainText(),
                  tarot::catalogue::SpreadDescription(5));
         QCOMPARE(tarot::State().TarotSpreadIndex, 5);
@@ -360,8 +360,8 @@ private slots:
         QVERIFY(testing::chooseMenu(setUp->findChild<QAction*>(item)));
         QCOMPARE(testing::control<QListWidget>(setUp, "lstOption")->currentRow(), index);
         QCOMPARE(tarot::State().TarotSpreadIndex, index);
-        QCOMPARE(int(setUp->MaxCardInSet), index);
-        QCOMPARE(setUp->no, tarot::catalogue::SpreadCards(index));
+        QCOMPARE(int(setUp->ChosenSpread().index), index);
+        QCOMPARE(setUp->ChosenSpread().cardCount, tarot::catalogue::SpreadCards(index));
         QCOMPARE(testing::control<QPlainTextEdit>(setUp, "txtDisp")->toPlainText(),
                  tarot::catalogue::SpreadDescription(index));
         // What is handed over is the list's text, whatever the menu item's case.
@@ -493,10 +493,11 @@ private slots:
         QCOMPARE(tarot::catalogue::FindSpread(s.TarotSpreadName), s.TarotSpreadIndex);
         if (!alive)
             return;
-        QCOMPARE(setUp->card, name);
-        QCOMPARE(setUp->no, s.SpreadCardCount);
-        QCOMPARE(int(setUp->MaxCardInSet), s.TarotSpreadIndex);
-        QCOMPARE(std::tuple(setUp->lboo, setUp->hboo, setUp->rboo), std::tuple(minor, major, reverse));
+        const tarot::SpreadChoice chosen = setUp->ChosenSpread();
+        QCOMPARE(chosen.name, name);
+        QCOMPARE(chosen.cardCount, s.SpreadCardCount);
+        QCOMPARE(int(chosen.index), s.TarotSpreadIndex);
+        QCOMPARE(std::tuple(chosen.minorOnly, chosen.majorOnly, chosen.reversed), std::tuple(minor, major, reverse));
     }
 
     void thePauseHoldsEverything()

@@ -8,6 +8,7 @@
 
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
+#include "platform/RichTextSink.h"
 #include "platform/Twips.h"
 #include "shell/Codec.h"
 #include "shell/frmMDI.h"
@@ -32,11 +33,13 @@ using tarot::frmTarotManual;
 namespace {
 
 enum class Road { AutoCast, Manual };
+// How a test plants a broken choice on the set-up screen.
+enum class Plant { ShownSpread, SharedIndex };
 
 QString headerOf(const QString& spread)
 {
     platform::RichTextBox box;
-    tarot::RichTextBoxSink sink(&box);
+    platform::RichTextBoxSink sink(&box);
     tarot::WriteSpreadHeader(sink, spread);
     return box.Text();
 }
@@ -61,6 +64,7 @@ QStringList savedLines(const QString& path)
 } // namespace
 
 Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(Plant)
 
 class TestSpreadChoice : public QObject {
     Q_OBJECT
@@ -137,8 +141,8 @@ private slots:
         QCOMPARE(testing::control<QListWidget>(setUp, "lstOption")->selectedItems()[0]->text(), name);
         QCOMPARE(testing::control<QPlainTextEdit>(setUp, "txtDisp")->toPlainText(),
                  tarot::catalogue::SpreadDescription(spread));
-        QCOMPARE(setUp->no, n);
-        QCOMPARE(int(setUp->MaxCardInSet), spread);
+        QCOMPARE(setUp->ChosenSpread().cardCount, n);
+        QCOMPARE(int(setUp->ChosenSpread().index), spread);
         QCOMPARE(tarot::State().TarotSpreadIndex, spread);
 
         seams().random->script(static_cast<unsigned>(spread * 7 + before));
@@ -148,10 +152,14 @@ private slots:
             testing::click(testing::control<QPushButton>(setUp, "cmdManual"));
             auto* manual = platform::Forms::Peek<frmTarotManual>();
             QVERIFY(manual);
-            QCOMPARE(manual->ChosenSpreadName, name);
-            QCOMPARE(manual->PickedBacks.UBound(), n - 1);
-            for (int k = 0; k < n; ++k)
+            // It asks for the spread's first position, and deals once as many backs are picked as the
+            // spread has cards.
+            QCOMPARE(manual->promptText(), tarot::PositionPrompt(*tarot::PositionTextOf(name, 0)));
+            for (int k = 0; k < n; ++k) {
+                QCOMPARE(manual->phase(), frmTarotManual::Phase::Picking);
                 testing::click(testing::control<platform::Clickable>(manual, "p", k));
+            }
+            QVERIFY(manual->phase() != frmTarotManual::Phase::Picking);
             seams().scheduler->runPending();
             QCOMPARE(manual->phase(), frmTarotManual::Phase::Done);
         }
@@ -214,36 +222,45 @@ private slots:
         testing::movePointer(list->viewport(), to.center());
         testing::release(list->viewport(), Qt::LeftButton, to.center());
         QCOMPARE(list->selectedItems().value(0)->text(), tarot::catalogue::SpreadText(3));
-        QCOMPARE(setUp->no, 3);
-        QCOMPARE(int(setUp->MaxCardInSet), 3);
+        QCOMPARE(setUp->ChosenSpread().cardCount, 3);
+        QCOMPARE(int(setUp->ChosenSpread().index), 3);
 
         QVERIFY(testing::key(Qt::Key_Down));
         QCOMPARE(list->selectedItems().value(0)->text(), tarot::catalogue::SpreadText(4));
-        QCOMPARE(setUp->no, 5);
-        QCOMPARE(int(setUp->MaxCardInSet), 4);
+        QCOMPARE(setUp->ChosenSpread().cardCount, 5);
+        QCOMPARE(int(setUp->ChosenSpread().index), 4);
         QCOMPARE(tarot::State().TarotSpreadIndex, 4);
 
         QVERIFY(testing::clickEntry(list, 4, Qt::ControlModifier));
         QCOMPARE(list->selectedItems().size(), 1);
         QCOMPARE(list->selectedItems().value(0)->text(), tarot::catalogue::SpreadText(4));
-        QCOMPARE(int(setUp->MaxCardInSet), 4);
+        QCOMPARE(int(setUp->ChosenSpread().index), 4);
     }
 
     // A choice whose name, count and index disagree is refused at the hand-over with a message, whichever
-    // way the user leaves, and nothing is dealt.
+    // way the user leaves, and nothing is dealt. No control makes such a choice: it is planted through the
+    // routine behind the list's choice, called for a spread the list does not show (its count and index
+    // another's), or through the tarot's shared state.
     void brokenChoiceIsRefused_data()
     {
         QTest::addColumn<Road>("road");
-        QTest::newRow("AutoCast") << Road::AutoCast;
-        QTest::newRow("Manual") << Road::Manual;
+        QTest::addColumn<Plant>("plant");
+        QTest::newRow("AutoCast, another spread's count and index") << Road::AutoCast << Plant::ShownSpread;
+        QTest::newRow("Manual, another spread's count and index") << Road::Manual << Plant::ShownSpread;
+        QTest::newRow("AutoCast, another spread's index in the shared state") << Road::AutoCast << Plant::SharedIndex;
+        QTest::newRow("Manual, another spread's index in the shared state") << Road::Manual << Plant::SharedIndex;
     }
     void brokenChoiceIsRefused()
     {
         QFETCH(Road, road);
+        QFETCH(Plant, plant);
         tarot::frmTarot* setUp = reachSetUp();
         QVERIFY(setUp);
         QVERIFY(testing::clickEntry(testing::control<QListWidget>(setUp, "lstOption"), 3));
-        setUp->no = 10;  // a count that belongs to another spread
+        if (plant == Plant::ShownSpread)
+            setUp->ShowSpreadInfo(4);
+        else
+            tarot::State().TarotSpreadIndex = 5;
         testing::click(road == Road::AutoCast ? testing::control<QPushButton>(setUp, "cmdAuto")
                                               : testing::control<QPushButton>(setUp, "cmdManual"));
 

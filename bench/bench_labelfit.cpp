@@ -1,7 +1,7 @@
 // Fitting the longest text a label of the program shows: the card text of the runic tarot reading, the
 // longest of the twelve signs, given to its label on view in the reading window, and a text twelve times
-// as long. The label grows to it before its next painting; each round gives it a text one character
-// different, so each is fitted anew.
+// as long. The label grows to it on the layout request Qt posts, before its next painting; each round gives
+// it a text one character different, so each is fitted anew.
 #include "FindControl.h"
 #include "TestMain.h"
 
@@ -54,6 +54,7 @@ private slots:
         bool flip = false;
         QBENCHMARK {
             label->setText(flip ? other : text);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             flip = !flip;
         }
         QVERIFY(label->height() > 0);
@@ -74,6 +75,7 @@ private slots:
         bool flip = false;
         QBENCHMARK {
             label->setText(flip ? other : text);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             flip = !flip;
         }
         QVERIFY(label->height() > 14);

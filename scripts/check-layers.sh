@@ -115,10 +115,9 @@ cycles() {
       END { if (line != "") print line }'
 }
 
-# The cycles still there, each by its files as cycles prints them, one a line. The controls and their
-# layout are being taken apart elsewhere; the merge that does so empties this list, and a cycle listed
-# that is no longer there fails the check, so the list cannot outlive it.
-known_cycles='src/platform/Controls src/platform/DesignLayout src/platform/PictureBox src/platform/Twips'
+# The cycles still there, each by its files as cycles prints them, one a line: none. A cycle listed that is
+# no longer there fails the check, so the list cannot outlive it.
+known_cycles=''
 
 bad=0
 # Every include line, in both forms.

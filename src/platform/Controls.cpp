@@ -64,7 +64,17 @@ void keepReadable(QPushButton* button, const Look& look)
     button->setPalette(p);
 }
 
-template <class T> T* dressed(T* control, const QString& name, const TwRect& at, const Look& look)
+// A control that stands at its design rectangle whatever it shows: a button, a box, a list, a picture.
+// The toolkit's own would grow wherever a layout has room for them.
+template <class T>
+T* standing(T* control)
+{
+    control->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return control;
+}
+
+template <class T>
+T* dressed(T* control, const QString& name, const TwRect& at, const Look& look)
 {
     Dress(control, name, at, look);
     return control;
@@ -251,23 +261,50 @@ void SizeToText(QLabel* label)
     setSizeTw(label, tw(size.width()), tw(size.height()));
 }
 
-void Label::setText(const QString& text)
+Label::Label(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
-    QLabel::setText(text);
-    DesignLayout::Settle(this);
+    // Where it stands as wide as its one line, its wrapped words make that one line.
+    QLabel::setWordWrap(true);
+    setWordWrap(false);
 }
 
 void Label::setWordWrap(bool on)
 {
-    QLabel::setWordWrap(on);
-    DesignLayout::Settle(this);
+    QSizePolicy policy = sizePolicy();
+    // Without wrapping by design, its one line is the least width it asks for.
+    policy.setHorizontalPolicy(on ? QSizePolicy::Preferred : QSizePolicy::Minimum);
+    setSizePolicy(policy);
 }
 
-void Label::changeEvent(QEvent* event)
+// Plain text on one line, or wrapped in the narrowest width: what its size hints are made of.
+static bool plainText(const QLabel* label)
 {
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        DesignLayout::Settle(this);
+    return !label->text().isEmpty() && label->pixmap().isNull() && label->textFormat() == Qt::PlainText;
+}
+
+QSize Label::sizeHint() const
+{
+    if (!plainText(this))
+        return QLabel::sizeHint();
+    // Its text laid out unwrapped, each line as wide as it runs.
+    const QRect line =
+        fontMetrics().boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop, text());
+    const QMargins m = contentsMargins();
+    return line.size() + QSize(2 * margin() + m.left() + m.right(), 2 * margin() + m.top() + m.bottom());
+}
+
+QSize Label::minimumSizeHint() const
+{
+    // The label's own would also work out a size of pleasing proportions for its text, which the layout
+    // never asks for and which costs as much again for a long text.
+    if (!plainText(this))
+        return QLabel::minimumSizeHint();
+    // As wide as its longest word, one line high.
+    const QRect words = fontMetrics().boundingRect(QRect(0, 0, 1, QWIDGETSIZE_MAX),
+                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+    const QMargins m = contentsMargins();
+    return QSize(words.width(), fontMetrics().height()) +
+           QSize(2 * margin() + m.left() + m.right(), 2 * margin() + m.top() + m.bottom());
 }
 
 void InstallAccessibility()
@@ -298,7 +335,6 @@ void Clickable::setText(const QString& text)
     QAbstractButton::setText(text);
     // A caption of the design is shown as written: no access key of its own.
     setShortcut(QKeySequence());
-    DesignLayout::Settle(this);
 }
 
 void Clickable::setAlignment(Qt::Alignment align)
@@ -306,29 +342,55 @@ void Clickable::setAlignment(Qt::Alignment align)
     align_ = align;
     updateGeometry();
     update();
-    DesignLayout::Settle(this);
 }
 
 void Clickable::setWordWrap(bool on)
 {
-    wrap_ = on;
-    updateGeometry();
-    update();
-    DesignLayout::Settle(this);
+    QSizePolicy policy = sizePolicy();
+    policy.setHorizontalPolicy(on ? QSizePolicy::Preferred : QSizePolicy::Minimum);
+    setSizePolicy(policy);
 }
 
-void Clickable::wrapToFit()
+QSize Clickable::captionSize(int width) const
 {
-    wrap_ = true;
-    update();
+    return fontMetrics()
+        .boundingRect(QRect(0, 0, std::max(1, width), QWIDGETSIZE_MAX), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                      text())
+        .size();
 }
 
 QSize Clickable::sizeHint() const
 {
     if (!picture_.isNull())
         return picture_.deviceIndependentSize().toSize();
-    const int flags = int(align_) | (wrap_ ? Qt::TextWordWrap : 0);
-    return fontMetrics().boundingRect(QRect(0, 0, wrap_ ? width() : 1 << 20, 1 << 20), flags, text()).size();
+    const QMargins m = contentsMargins();
+    return captionSize(QWIDGETSIZE_MAX) + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+QSize Clickable::minimumSizeHint() const
+{
+    if (!picture_.isNull() || text().isEmpty())
+        return QAbstractButton::minimumSizeHint();
+    // As wide as its longest word, one line high.
+    const QMargins m = contentsMargins();
+    return {captionSize(1).width() + m.left() + m.right(), sizeHint().height()};
+}
+
+bool Clickable::hasHeightForWidth() const
+{
+    if (layout())
+        return QAbstractButton::hasHeightForWidth();
+    return picture_.isNull() && !text().isEmpty();
+}
+
+int Clickable::heightForWidth(int width) const
+{
+    if (layout())
+        return QAbstractButton::heightForWidth(width);
+    if (!hasHeightForWidth())
+        return -1;
+    const QMargins m = contentsMargins();
+    return captionSize(width - m.left() - m.right()).height() + m.top() + m.bottom();
 }
 
 bool Clickable::event(QEvent* event)
@@ -343,10 +405,8 @@ bool Clickable::event(QEvent* event)
 void Clickable::changeEvent(QEvent* event)
 {
     QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         updateGeometry();
-        DesignLayout::Settle(this);
-    }
 }
 
 void Clickable::paintContent(QPainter& painter) const
@@ -358,7 +418,8 @@ void Clickable::paintContent(QPainter& painter) const
             painter.drawPixmap(0, 0, picture_);
     }
     if (!text().isEmpty()) {
-        const int flags = int(align_) | (wrap_ ? Qt::TextWordWrap : 0);
+        // Where it stands as wide as its one line, its wrapped words make that one line.
+        const int flags = int(align_) | Qt::TextWordWrap;
         style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), QPalette::WindowText);
     }
 }
@@ -472,7 +533,7 @@ Label* MakeLabel(QWidget* parent, const QString& name, const QString& text, cons
 {
     auto* label = new Label(text, parent);
     label->setTextFormat(Qt::PlainText);
-    label->QLabel::setWordWrap(look.wrap);
+    label->setWordWrap(look.wrap);
     if (look.align)
         label->setAlignment(look.align);
     return dressed(label, name, at, look);
@@ -481,7 +542,7 @@ Label* MakeLabel(QWidget* parent, const QString& name, const QString& text, cons
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, const TwRect& at,
                         const Look& look)
 {
-    QPushButton* button = dressed(new QPushButton(caption, parent), name, at, look);
+    QPushButton* button = dressed(standing(new QPushButton(caption, parent)), name, at, look);
     // Enter and Return press the button that has the focus, as Space does; no button of a tool window
     // is pressed by Enter from elsewhere.
     button->setAutoDefault(true);
@@ -492,7 +553,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 QPushButton* MakeWrappingButton(QWidget* parent, const QString& name, const QString& caption, const TwRect& at,
                                 const Look& look)
 {
-    QPushButton* button = dressed<QPushButton>(new WrappingButton(caption, parent), name, at, look);
+    QPushButton* button = dressed<QPushButton>(standing(new WrappingButton(caption, parent)), name, at, look);
     button->setAutoDefault(true);
     keepReadable(button, look);
     return button;
@@ -500,22 +561,25 @@ QPushButton* MakeWrappingButton(QWidget* parent, const QString& name, const QStr
 
 Frame* MakeFrame(QWidget* parent, const QString& name, const QString& caption, const TwRect& at, const Look& look)
 {
-    Frame* frame = dressed(new Frame(caption, parent), name, at, look);
+    // Its width is its design's; it grows downward as far as what it holds needs.
+    auto* frame = new Frame(caption, parent);
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     // What it holds keeps clear of its caption, wherever it was put in.
     DesignLayout::of(frame);
-    return frame;
+    return dressed(frame, name, at, look);
 }
 
 QFrame* MakePanel(QWidget* parent, const QString& name, const TwRect& at, const Look& look)
 {
     auto* panel = new QFrame(parent);
     panel->setFrameShape(QFrame::NoFrame);
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return dressed(panel, name, at, look);
 }
 
 PictureBox* MakePicture(QWidget* parent, const QString& name, const TwRect& at)
 {
-    return dressed(new PictureBox(parent), name, at, {});
+    return dressed(standing(new PictureBox(parent)), name, at, {});
 }
 
 Clickable* MakeLink(QWidget* parent, const QString& name, const QString& text, const TwRect& at, const Look& look,
@@ -524,6 +588,8 @@ Clickable* MakeLink(QWidget* parent, const QString& name, const QString& text, c
     auto* link = new Clickable(parent, role);
     link->setFocusPolicy(role == Clickable::Role::Link ? Qt::TabFocus : Qt::NoFocus);
     link->setCursor(Qt::PointingHandCursor);
+    // It grows to its caption as a label does.
+    link->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     link->setWordWrap(look.wrap);
     link->setAlignment(look.align ? look.align : Qt::AlignLeft | Qt::AlignVCenter);
     dressed(link, name, at, look);
@@ -533,7 +599,7 @@ Clickable* MakeLink(QWidget* parent, const QString& name, const QString& text, c
 
 Clickable* MakeClickablePicture(QWidget* parent, const QString& name, const TwRect& at, const QString& shows)
 {
-    auto* picture = dressed(new Clickable(parent, Clickable::Role::Button), name, at, {});
+    auto* picture = dressed(standing(new Clickable(parent, Clickable::Role::Button)), name, at, {});
     picture->setFocusPolicy(Qt::StrongFocus);
     picture->setAccessibleName(shows);
     return picture;
@@ -541,7 +607,7 @@ Clickable* MakeClickablePicture(QWidget* parent, const QString& name, const TwRe
 
 QLineEdit* MakeTextBox(QWidget* parent, const QString& name, const QString& text, const TwRect& at, const Look& look)
 {
-    return dressed(new QLineEdit(text, parent), name, at, look);
+    return dressed(standing(new QLineEdit(text, parent)), name, at, look);
 }
 
 namespace {
@@ -568,7 +634,7 @@ protected:
 
 QComboBox* MakeDropDown(QWidget* parent, const QString& name, const TwRect& at, const Look& look)
 {
-    auto* box = new DropDown(parent);
+    auto* box = standing(new DropDown(parent));
     box->setEditable(false);
     return dressed(box, name, at, look);
 }

@@ -43,7 +43,10 @@ struct Look {
     QColor fore;               // caption or text colour
     QColor back;               // face or background colour
     Qt::Alignment align = {};  // labels: where the text sits; none gives the label's own default
-    bool wrap = false;         // labels: words wrap onto further lines
+    // Labels and captions: the text runs over several lines by design, so it may stand narrower than its
+    // one line; without it, it asks for its one line's width where the room beside it allows. Either
+    // wraps its words where it stands narrower than its one line.
+    bool wrap = false;
 
     Look() = default;
     Look(const QFont& f) : font(f) {}  // a font alone is a look
@@ -55,16 +58,22 @@ struct Look {
 
 // A label of the design. Its design rectangle is where it starts, not a cage: the fonts the design names
 // do not exist on every desktop, so the layout of its container (DesignLayout) grows it until its whole
-// text shows. Its text, wrapping and font take effect on the screen at once, laid out.
+// text shows. It tells the layout what it needs as the toolkit asks: its size hint is its text on one
+// line, its height for a width that of its text wrapped there; and its words wrap wherever it stands
+// narrower than its one line, so it never shows its text cut where it was given the room it asked for.
+// A new text, font or place is laid out when the toolkit next asks for layout, before the label is next
+// painted.
 class Label : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
-    void setText(const QString& text);
+    explicit Label(const QString& text, QWidget* parent = nullptr);
+    // Whether its text runs over several lines by design (Look::wrap): it then may stand narrower than
+    // its one line. It wraps its words where it stands narrower than its one line either way.
     void setWordWrap(bool on);
 
-protected:
-    void changeEvent(QEvent* event) override;
+    QSize sizeHint() const override;
+    // As wide as its longest word, one line high.
+    QSize minimumSizeHint() const override;
 };
 
 // Whatever the user clicks that is not a push button: a picture, a caption, a link, a banner, a panel. It
@@ -79,6 +88,7 @@ protected:
 // wherever it is clicked (Role::Ground), is no second link to a screen reader: it reads the link on it.
 class Clickable : public QAbstractButton {
     Q_OBJECT
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
 public:
     enum class Role { Button, Link, Ground };
     explicit Clickable(QWidget* parent = nullptr, Role role = Role::Button);
@@ -93,10 +103,15 @@ public:
     void setText(const QString& text);
     Qt::Alignment alignment() const { return align_; }
     void setAlignment(Qt::Alignment align);
-    bool wordWrap() const { return wrap_; }
+    // Whether its caption runs over several lines by design, as for a Label; its words wrap where it
+    // stands narrower than its one line either way.
     void setWordWrap(bool on);
 
+    // A caption tells what it needs as a Label does: its one line, and its height for a width.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     bool event(QEvent* event) override;
@@ -107,9 +122,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    friend class DesignLayout;
-    // Its caption wraps: the layout found one line too long for the room beside it.
-    void wrapToFit();
+    // The size of its caption laid out in that width of its inside, its words wrapped.
+    QSize captionSize(int width) const;
     void paintContent(QPainter& painter) const;
     void paintFocusFrame(QPainter& painter) const;
 
@@ -117,14 +131,13 @@ private:
     QPixmap picture_;
     bool stretch_ = false;
     Qt::Alignment align_ = Qt::AlignLeft | Qt::AlignVCenter;
-    bool wrap_ = false;
     QElapsedTimer onView_;           // since it last came on view
     quint64 lastPress_ = 0, pressBefore_ = 0;
     bool pressed_ = false;
 };
 
 // A frame with a caption around a group of controls. Its layout (DesignLayout) keeps what it holds clear
-// of its caption and grows it downward as far as what it holds needs.
+// of its caption and border, and grows it downward as far as what it holds needs.
 class Frame : public QGroupBox {
     Q_OBJECT
 public:

@@ -1,69 +1,50 @@
 #include "platform/DesignLayout.h"
 
-#include "platform/Controls.h"
-
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QLabel>
+#include <QChildEvent>
+#include <QStyle>
+#include <QVariant>
+#include <QWidget>
 #include <QWidgetItem>
 
 #include <algorithm>
 #include <numeric>
-#include <optional>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-// The space kept between a grown label and a control beside it, and inside its container's edge.
+// The space kept between a grown control and a control beside it, and inside its container's edge.
 constexpr int kGap = 4;
+// How many widths of the container's placement are kept at once: its own, and those its container asks.
+constexpr qsizetype kKeptPlacements = 4;
 
-// What the fitting needs to know of a control that shows a text: a label, or a clickable caption.
-struct TextShown {
-    const QWidget* control = nullptr;
-    QString text;
-    Qt::Alignment align;
-    bool wrap = false;
-
-    // The control's outer size that shows the text laid out in the given outer width.
-    QSize needed(int width) const
-    {
-        const QSize extra = control->size() - control->contentsRect().size();
-        const QRect inside(0, 0, std::max(1, width - extra.width()), 1 << 20);
-        const int flags = int(align) | (wrap ? Qt::TextWordWrap : 0);
-        return control->fontMetrics().boundingRect(inside, flags, text).size() + extra;
-    }
-    bool holds(QSize size) const
-    {
-        const QSize need = needed(size.width());
-        return need.width() <= size.width() && need.height() <= size.height();
-    }
-};
-
-// The text a control shows, where it shows one that may need more room than its design gives it.
-std::optional<TextShown> textOf(const QWidget* w)
+// Where the content of a control sits in its rectangle: its own alignment, where it has one (a label, a
+// caption, a text box), else its top left corner.
+Qt::Alignment alignmentOf(const QWidget* w)
 {
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        if (label->text().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText)
-            return std::nullopt;
-        return TextShown{w, label->text(), label->alignment(), label->wordWrap()};
-    }
-    if (const auto* c = qobject_cast<const Clickable*>(w)) {
-        if (c->text().isEmpty() || !c->picture().isNull())
-            return std::nullopt;
-        return TextShown{w, c->text(), c->alignment(), c->wordWrap()};
-    }
-    return std::nullopt;
+    const QVariant align = w->property("alignment");
+    return align.isValid() ? align.value<Qt::Alignment>() : Qt::AlignLeft | Qt::AlignTop;
 }
 
-// How far a label may reach to each side: the leftmost and rightmost x it may cover.
+// A control on view whose height follows its width and that its size policy lets grow: a text, or a
+// container (of this layout) whose height follows what it holds. A control out of view has nothing to
+// show, and is laid out as it comes on view.
+bool grows(const QLayoutItem& item)
+{
+    return !item.isEmpty() && item.hasHeightForWidth() &&
+           (item.widget()->sizePolicy().verticalPolicy() & QSizePolicy::GrowFlag);
+}
+bool growsToItsText(const QLayoutItem& item) { return grows(item) && !item.widget()->layout(); }
+bool growsToWhatItHolds(const QLayoutItem& item) { return grows(item) && item.widget()->layout(); }
+
+// How far a control may reach to each side: the leftmost and rightmost x it may cover.
 struct Room {
     int left, right;
-    bool operator==(const Room&) const = default;
 };
 
-// The label's rectangle of the given width, grown from the design rectangle as its alignment says:
-// to the right, to the left, or to both sides alike.
+// The control's rectangle of the given width, grown from the design rectangle as its alignment says: to
+// the right, to the left, or to both sides alike.
 QRect widened(const QRect& design, int width, Qt::Alignment align)
 {
     QRect r = design;
@@ -76,7 +57,7 @@ QRect widened(const QRect& design, int width, Qt::Alignment align)
     return r;
 }
 
-// The widest the label can grow, as its alignment says, within the room beside it.
+// The widest the control can grow, as its alignment says, within the room beside it.
 int widest(const QRect& design, const Room& room, Qt::Alignment align)
 {
     const int toLeft = std::max(0, design.left() - room.left);
@@ -88,62 +69,56 @@ int widest(const QRect& design, const Room& room, Qt::Alignment align)
     return design.width() + toRight;
 }
 
-// Where a text that does not hold in its design rectangle goes: first wider, into the free width beside
-// it, keeping its height; where that is not enough, it wraps (wraps set) and grows downward, in its
-// design width, or as wide as its longest word needs. A handful of measurements at most, so that even a
-// page-long text is fitted at once.
-QRect fitted(TextShown t, const QRect& design, const Room& room, bool& wraps)
+// Where a text that does not hold in its design rectangle goes, as the control itself tells what it
+// needs: first as wide as its minimum asks (its one line, for a caption that does not wrap by design),
+// where the room beside it allows; then the narrowest width beside it that holds its text in its design
+// height; where no width does, it grows downward, as wide as its minimum asks where the room allows. The
+// height of a width never grows as the width grows, so a handful of questions at most fit even a
+// page-long text.
+QRect fitted(const QLayoutItem& item, const QRect& design, const Room& room)
 {
-    wraps = t.wrap;
-    if (t.holds(design.size()))
-        return design;
-    const int most = widest(design, room, t.align);
-    if (!t.wrap) {
-        // As wide as its one line, where the room beside it allows.
-        const QSize line = t.needed(1 << 20);
-        if (line.width() <= most) {
-            QRect r = widened(design, std::max(line.width(), design.width()), t.align);
-            r.setHeight(std::max(design.height(), line.height()));
-            return r;
-        }
-        t.wrap = wraps = true;  // one line cannot hold it
+    const QWidget* w = item.widget();
+    const Qt::Alignment align = alignmentOf(w);
+    // A line of its font may need a pixel more than the design's height.
+    const int height = std::max(design.height(), item.sizeHint().height());
+    const auto holds = [&](int width) { return item.heightForWidth(width) <= height; };
+    const int most = w->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag
+                         ? std::max(design.width(), widest(design, room, align))
+                         : design.width();
+    // A minimum the room cannot give is none.
+    const int least = item.minimumSize().width();
+    int width = least > design.width() && least <= most ? least : design.width();
+    if (!holds(width)) {
+        if (width < most && holds(most)) {
+            int low = width, high = most; // low does not hold, high does
+            while (high - low > 1) {
+                const int mid = low + (high - low) / 2;
+                (holds(mid) ? high : low) = mid;
+            }
+            width = high;
+        } else
+            width = std::max(width, std::min(most, least));
     }
-    if (most > design.width() && t.holds(QSize(most, design.height()))) {
-        // The narrowest width beside it that holds the text in the design height: the lines a width
-        // holds never grow in number as the width grows.
-        int low = design.width(), high = most;  // low does not hold, high does
-        while (high - low > 1) {
-            const int mid = low + (high - low) / 2;
-            (t.holds(QSize(mid, design.height())) ? high : low) = mid;
-        }
-        QRect r = widened(design, high, t.align);
-        r.setHeight(std::max(design.height(), t.needed(high).height()));
-        return r;
-    }
-    int width = design.width();
-    QSize need = t.needed(width);
-    if (need.width() > width) {
-        width = std::min(std::max(most, width), need.width());
-        need = t.needed(width);
-    }
-    QRect r = widened(design, width, t.align);
-    r.setHeight(std::max(design.height(), need.height()));
+    QRect r = widened(design, width, align);
+    r.setHeight(std::max(design.height(), item.heightForWidth(width)));
     return r;
 }
 
-// Where a control's text starts and ends, for a frame's caption: of a plain label only the text counts,
-// an opaque control hides whatever lies under it.
-QRect usedBy(const QWidget* w, const QRect& at)
+// The rows a control shows something on, for a frame's caption and foot: of a text on the container's
+// own ground only its lines count (as tall as its height for its width, where its alignment puts them); a
+// control that fills its ground hides whatever lies under it.
+std::pair<int, int> shownRows(const QLayoutItem& item, const QRect& at)
 {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    if (!label || label->autoFillBackground())
-        return at;
-    const std::optional<TextShown> t = textOf(w);
-    if (!t)
-        return at;
-    const QRect inside = QRect(QPoint(0, 0), at.size()).marginsRemoved(label->contentsMargins());
-    const int flags = int(t->align) | (t->wrap ? Qt::TextWordWrap : 0);
-    return label->fontMetrics().boundingRect(inside, flags, t->text).translated(at.topLeft());
+    if (!growsToItsText(item) || item.widget()->autoFillBackground())
+        return {at.top(), at.bottom()};
+    const int lines = std::min(at.height(), item.heightForWidth(at.width()));
+    const Qt::Alignment align = alignmentOf(item.widget());
+    int top = at.top();
+    if (align & Qt::AlignBottom)
+        top = at.bottom() + 1 - lines;
+    else if (align & Qt::AlignVCenter)
+        top = at.top() + (at.height() - lines) / 2;
+    return {top, top + lines - 1};
 }
 
 bool overlapsAcross(const QRect& a, const QRect& b) { return a.left() <= b.right() && b.left() <= a.right(); }
@@ -152,22 +127,26 @@ bool overlapsDown(const QRect& a, const QRect& b) { return a.top() <= b.bottom()
 } // namespace
 
 struct DesignLayout::Entry {
-    QWidgetItem item;
+    QWidgetItemV2 item;
+    // Its design rectangle; a control put into the container by other means than Place has for design
+    // the place it stands at when the container is first laid out with it.
     QRect design;
-    // The last fit of its text: for what text, font and wrapping, design rectangle and room.
-    QString fitKey;
-    QRect fitDesign, fitResult;
-    Room fitRoom{0, 0};
-    bool fitWraps = false;
+    bool designKnown;
 
-    Entry(QWidget* w, const QRect& d) : item(w), design(d) {}
+    Entry(QWidget* w, const QRect& d, bool known) : item(w), design(d), designKnown(known) {}
     QWidget* widget() const { return item.widget(); }
+    QRect designNow() const { return designKnown ? design : widget()->geometry(); }
 };
 
 DesignLayout::DesignLayout(QWidget* container) : QLayout(container)
 {
     setContentsMargins(0, 0, 0, 0);
     setSizeConstraint(SetNoConstraint);
+    for (QObject* o : container->children())
+        if (o->isWidgetType())
+            entries_.append(new Entry(static_cast<QWidget*>(o), {}, false));
+    // Controls made in the container later come in as they are made.
+    container->installEventFilter(this);
 }
 
 DesignLayout::~DesignLayout() { qDeleteAll(entries_); }
@@ -189,6 +168,19 @@ DesignLayout::Entry* DesignLayout::entryOf(const QWidget* control) const
     return nullptr;
 }
 
+bool DesignLayout::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded && watched == parentWidget()) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        // Still being made: its place is taken when the container is first laid out with it.
+        if (child->isWidgetType() && !entryOf(static_cast<QWidget*>(child))) {
+            entries_.append(new Entry(static_cast<QWidget*>(child), {}, false));
+            invalidate();
+        }
+    }
+    return QLayout::eventFilter(watched, event);
+}
+
 void DesignLayout::Place(QWidget* control, const QRect& design)
 {
     DesignLayout* layout = control->isWindow() ? nullptr : of(control->parentWidget());
@@ -196,17 +188,22 @@ void DesignLayout::Place(QWidget* control, const QRect& design)
         control->setGeometry(design);
         return;
     }
-    if (Entry* e = layout->entryOf(control))
+    // It stands at its new place at once, so that its window reads it back there; as far as its layout
+    // had moved and grown it, so that a text grown to need it is not cut meanwhile.
+    QRect at = design;
+    if (Entry* e = layout->entryOf(control)) {
+        if (e->designKnown) {
+            const QRect now = control->geometry();
+            at = QRect(design.topLeft() + (now.topLeft() - e->design.topLeft()),
+                       design.size() + (now.size() - e->design.size()));
+        }
         e->design = design;
-    else
-        layout->entries_.append(new Entry(control, design));
+        e->designKnown = true;
+    } else
+        layout->entries_.append(new Entry(control, design, true));
     layout->invalidate();
-    // Out of view, or while its container is being filled with its layout off, it stands at its design
-    // place until its container is laid out; on view, its container is laid out now.
-    if (!control->parentWidget()->isVisible() || !layout->isEnabled())
-        control->setGeometry(design);
-    else
-        Settle(control);
+    if (control->geometry() != at)
+        control->setGeometry(at);
 }
 
 QRect DesignLayout::DesignOf(const QWidget* control)
@@ -216,20 +213,8 @@ QRect DesignLayout::DesignOf(const QWidget* control)
                              : qobject_cast<const DesignLayout*>(control->parentWidget()->layout());
     if (layout)
         if (const Entry* e = layout->entryOf(control))
-            return e->design;
+            return e->designNow();
     return control->geometry();
-}
-
-void DesignLayout::Settle(QWidget* control)
-{
-    for (QWidget* w = control->parentWidget(); w && w->isVisible(); w = w->parentWidget()) {
-        auto* layout = qobject_cast<DesignLayout*>(w->layout());
-        if (!layout)
-            break;
-        layout->activate();
-        if (w->isWindow())
-            break;
-    }
 }
 
 void DesignLayout::setDesignSize(const QSize& size)
@@ -237,6 +222,7 @@ void DesignLayout::setDesignSize(const QSize& size)
     designSize_ = size;
     setSizeConstraint(SetFixedSize);
     invalidate();
+    // The window's frame is fitted to the window's size as soon as it is given.
     activate();
 }
 
@@ -253,24 +239,11 @@ void DesignLayout::setFollowContents(bool on)
     invalidate();
 }
 
-// Where the inside of a frame starts, below its caption; other containers have no caption.
-static int captionBottom(const QWidget* container, const QRect& inside)
-{
-    return qobject_cast<const QGroupBox*>(container) ? inside.top() : 0;
-}
-
-int DesignLayout::grownBy() const
-{
-    const QWidget* container = parentWidget();
-    placements(container->width(), captionBottom(container, container->contentsRect()));
-    return grownBy_;
-}
-
 void DesignLayout::addItem(QLayoutItem* item)
 {
     // Controls come in through Place, with their design rectangle; anything else stands where it is.
     if (QWidget* w = item->widget(); w && !entryOf(w))
-        entries_.append(new Entry(w, w->geometry()));
+        entries_.append(new Entry(w, {}, false));
     delete item;
     invalidate();
 }
@@ -293,15 +266,56 @@ QLayoutItem* DesignLayout::takeAt(int index)
 
 int DesignLayout::count() const { return int(entries_.size()); }
 
-QSize DesignLayout::sizeHint() const
+int DesignLayout::designHeight() const
 {
     if (designSize_.isValid())
-        return designSize_ + QSize(0, grownBy());
-    if (followContents_) {
-        grownBy();
-        return extent_;
-    }
-    return {-1, -1};
+        return designSize_.height();
+    const QWidget* container = parentWidget();
+    if (!container->isWindow() && container->parentWidget())
+        if (const auto* outer = qobject_cast<const DesignLayout*>(container->parentWidget()->layout()))
+            if (const Entry* e = outer->entryOf(container); e && e->designKnown)
+                return e->design.height();
+    return -1;
+}
+
+int DesignLayout::designWidth() const
+{
+    if (designSize_.isValid())
+        return designSize_.width();
+    const QWidget* container = parentWidget();
+    if (!container->isWindow() && container->parentWidget())
+        if (const auto* outer = qobject_cast<const DesignLayout*>(container->parentWidget()->layout()))
+            if (const Entry* e = outer->entryOf(container); e && e->designKnown)
+                return e->design.width();
+    return container->width();
+}
+
+int DesignLayout::heightAt(int width) const
+{
+    return designHeight() + placements(width, parentWidget()->contentsRect().top()).grownBy;
+}
+
+bool DesignLayout::hasHeightForWidth() const { return !followContents_ && designHeight() >= 0; }
+
+int DesignLayout::heightForWidth(int width) const
+{
+    if (!hasHeightForWidth())
+        return -1;
+    // The toolkit asks about the inside, within the container's margins (a frame's caption and border).
+    const QMargins m = parentWidget()->contentsMargins();
+    return heightAt(width + m.left() + m.right()) - m.top() - m.bottom();
+}
+
+QSize DesignLayout::sizeHint() const
+{
+    const QMargins m = parentWidget()->contentsMargins();
+    const QSize margins(m.left() + m.right(), m.top() + m.bottom());
+    if (followContents_)
+        return placements(parentWidget()->width(), parentWidget()->contentsRect().top()).extent - margins;
+    if (designHeight() < 0)
+        return {-1, -1};
+    const int width = designWidth();
+    return QSize(width, heightAt(width)) - margins;
 }
 
 QSize DesignLayout::minimumSize() const
@@ -313,163 +327,165 @@ QSize DesignLayout::minimumSize() const
 
 void DesignLayout::invalidate()
 {
-    placedWidth_ = -1;
+    placed_.clear();
     QLayout::invalidate();
 }
 
-void DesignLayout::adoptStrangers() const
+void DesignLayout::adoptStrangers()
 {
-    // A control put into the container by other means than Place stands where it was put.
-    const QWidget* container = parentWidget();
-    for (QObject* o : container->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && !w->isWindow() && !entryOf(w))
-            const_cast<DesignLayout*>(this)->entries_.append(new Entry(w, w->geometry()));
-    }
-}
-
-const QList<QRect>& DesignLayout::placements(int width, int contentsTop) const
-{
-    if (placedWidth_ == width && placedTop_ == contentsTop && placed_.size() == entries_.size())
-        return placed_;
-    adoptStrangers();
-    const QWidget* container = parentWidget();
-    const qsizetype n = entries_.size();
-    QList<bool> onView(n);
-    for (qsizetype i = 0; i < n; ++i)
-        onView[i] = entries_[i]->widget()->isVisibleTo(container);
-
-    // A frame's caption: what lies under it moves down, and everything else in the frame with it, so
-    // that the controls keep their places to each other.
-    int below = 0;
-    if (contentsTop > 0)
-        for (qsizetype i = 0; i < n; ++i)
-            if (onView[i])
-                below = std::max(below, contentsTop - usedBy(entries_[i]->widget(), entries_[i]->design).top());
-
-    // From the top down: a control that what grew above it in its column would run into moves down, by
-    // as much as that grew, so the two keep the space the design left between them.
-    QList<qsizetype> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [this](qsizetype a, qsizetype b) { return entries_[a]->design.top() < entries_[b]->design.top(); });
-    placed_ = QList<QRect>(n);
-    QList<qsizetype> done;
-    done.reserve(n);
-    const int foot = insideBottom();
-    for (qsizetype i : order) {
-        Entry* e = entries_[i];
-        const QRect& design = e->design;
-        int down = below;
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (qsizetype j : done) {
-                const QRect& over = placed_[j];
-                const int grew = over.bottom() - entries_[j]->design.bottom();
-                if (onView[j] && grew > down && entries_[j]->design.bottom() < design.top() &&
-                    over.bottom() >= design.top() + down && overlapsAcross(over, design)) {
-                    down = grew;
-                    moved = true;
-                }
-            }
+    for (Entry* e : entries_)
+        if (!e->designKnown) {
+            e->design = e->widget()->geometry();
+            e->designKnown = true;
         }
-        QRect at = design.translated(0, down);
-        QWidget* w = e->widget();
-        if (const std::optional<TextShown> t = textOf(w)) {
-            // The room beside it on its own rows, up to the nearest control on view there.
-            Room room{std::min(design.left(), kGap), std::max(design.right(), width - 1 - kGap)};
-            for (qsizetype j = 0; j < n; ++j) {
-                const QRect& other = entries_[j]->design;
-                if (j == i || !onView[j] || other.intersects(design) || !overlapsDown(other, design))
-                    continue;
-                if (other.left() > design.right())
-                    room.right = std::min(room.right, other.left() - 1 - kGap);
-                else if (other.right() < design.left())
-                    room.left = std::max(room.left, other.right() + 1 + kGap);
-            }
-            const QString key = t->text + QLatin1Char('\n') + w->font().key() + QLatin1Char('\n') +
-                                QString::number(int(t->align)) + (t->wrap ? QLatin1String("\nwrap") : QLatin1String());
-            if (key != e->fitKey || at != e->fitDesign || room != e->fitRoom) {
-                e->fitResult = fitted(*t, at, room, e->fitWraps);
-                e->fitKey = key;
-                e->fitDesign = at;
-                e->fitRoom = room;
-            }
-            at = e->fitResult;
-            // Grown past the foot of what holds it, it rises first into the free room above it: nothing
-            // in the container lies below it to make room for.
-            const auto lowest = [&] {
-                for (qsizetype j = 0; j < n; ++j)
-                    if (j != i && onView[j] && entries_[j]->design.top() > design.bottom() &&
-                        overlapsAcross(entries_[j]->design, design))
-                        return false;
-                return true;
-            };
-            if (const int over = at.bottom() - foot; over > 0 && at.height() > design.height() && lowest()) {
-                int ceiling = contentsTop;
-                for (qsizetype j : done)
-                    if (onView[j] && entries_[j]->design.bottom() < design.top() && overlapsAcross(placed_[j], at))
-                        ceiling = std::max(ceiling, placed_[j].bottom() + 1);
-                at.translate(0, -std::min(over, std::max(0, at.top() - ceiling)));
-            }
-        }
-        else if (const auto* inner = qobject_cast<const DesignLayout*>(w->layout()))
-            at.setHeight(at.height() + inner->grownBy());
-        if (keepInside_ && at.right() > width - 1)
-            at.moveLeft(std::max(0, width - at.width()));
-        placed_[i] = at;
-        done.append(i);
-    }
-
-    // The container grows where what it holds now reaches below both its inside and what the design
-    // put lowest in it; it then keeps the room the design left below its lowest control.
-    int designBottom = -1, placedBottom = -1, placedRight = -1;
-    for (qsizetype i = 0; i < n; ++i)
-        if (onView[i]) {
-            designBottom = std::max(designBottom, entries_[i]->design.bottom());
-            placedBottom = std::max(placedBottom, placed_[i].bottom());
-            placedRight = std::max(placedRight, placed_[i].right());
-        }
-    grownBy_ = placedBottom > std::max(foot, designBottom) ? placedBottom - designBottom : 0;
-    extent_ = QSize(placedRight + 1, placedBottom + 1);
-    placedWidth_ = width;
-    placedTop_ = contentsTop;
-    return placed_;
 }
 
 int DesignLayout::insideBottom() const
 {
     const QWidget* container = parentWidget();
-    int height = container->height();
-    if (designSize_.isValid())
-        height = designSize_.height();
-    else if (!container->isWindow() && container->parentWidget())
-        if (const auto* outer = qobject_cast<const DesignLayout*>(container->parentWidget()->layout()))
-            if (const Entry* e = outer->entryOf(container))
-                height = e->design.height();
-    // A frame's border at its foot is as thick as at its sides.
-    const QMargins m = container->contentsMargins();
-    const int border = qobject_cast<const QGroupBox*>(container) ? std::max(m.bottom(), m.left()) : 0;
+    const int design = designHeight();
+    const int height = design >= 0 ? design : container->height();
+    // A border at its foot is as thick as the style draws a frame's, within the container's margin there;
+    // the rest of the margin is room a control may take.
+    const int border = std::min(container->contentsMargins().bottom(),
+                                container->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, container));
     return height - 1 - border;
+}
+
+const DesignLayout::Placement& DesignLayout::placements(int width, int top) const
+{
+    for (const Placement& p : placed_)
+        if (p.width == width && p.top == top)
+            return p;
+    const QWidget* container = parentWidget();
+    const qsizetype n = entries_.size();
+    QList<QRect> design(n);
+    QList<bool> onView(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QWidget* w = entries_[i]->widget();
+        design[i] = entries_[i]->designNow();
+        onView[i] = !w->isWindow() && w->isVisibleTo(container);
+    }
+
+    // A frame's caption: what lies under it moves down below it, and what shares its row with it moves as
+    // far, so that a label stays level with its box. The rest stays; what lies below moves in the column
+    // pass, where what moved would run into it.
+    QList<int> under(n, 0);
+    if (top > 0) {
+        QList<int> below(n, 0);
+        for (qsizetype i = 0; i < n; ++i)
+            if (onView[i])
+                below[i] = std::max(0, top - shownRows(entries_[i]->item, design[i]).first);
+        for (qsizetype i = 0; i < n; ++i)
+            for (qsizetype j = 0; j < n; ++j)
+                if (onView[i] && below[j] > 0 && overlapsDown(design[i], design[j]))
+                    under[i] = std::max(under[i], below[j]);
+    }
+
+    // From the top down: a control that what moved or grew above it in its column would run into moves
+    // down, by as much as that moved or grew, so the two keep the space the design left between them.
+    QList<qsizetype> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&design](qsizetype a, qsizetype b) { return design[a].top() < design[b].top(); });
+    Placement p;
+    p.width = width;
+    p.top = top;
+    p.at = QList<QRect>(n);
+    QList<qsizetype> done;
+    done.reserve(n);
+    const int foot = insideBottom();
+    for (qsizetype i : order) {
+        const QRect& d = design[i];
+        int down = under[i];
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (qsizetype j : done) {
+                const QRect& over = p.at[j];
+                const int grew = over.bottom() - design[j].bottom();
+                if (onView[j] && grew > down && design[j].bottom() < d.top() && over.bottom() >= d.top() + down &&
+                    overlapsAcross(over, d)) {
+                    down = grew;
+                    moved = true;
+                }
+            }
+        }
+        QRect at = d.translated(0, down);
+        const QLayoutItem& item = entries_[i]->item;
+        if (growsToItsText(item)) {
+            // The room beside it on its own rows, up to the nearest control on view there.
+            Room room {std::min(d.left(), kGap), std::max(d.right(), width - 1 - kGap)};
+            for (qsizetype j = 0; j < n; ++j) {
+                const QRect& other = design[j];
+                if (j == i || !onView[j] || other.intersects(d) || !overlapsDown(other, d))
+                    continue;
+                if (other.left() > d.right())
+                    room.right = std::min(room.right, other.left() - 1 - kGap);
+                else if (other.right() < d.left())
+                    room.left = std::max(room.left, other.right() + 1 + kGap);
+            }
+            at = fitted(item, at, room);
+            // Grown past the foot of what holds it, it rises first into the free room above it: nothing
+            // in the container lies below it to make room for.
+            const auto lowest = [&] {
+                for (qsizetype j = 0; j < n; ++j)
+                    if (j != i && onView[j] && design[j].top() > d.bottom() && overlapsAcross(design[j], d))
+                        return false;
+                return true;
+            };
+            if (const int over = at.bottom() - foot; over > 0 && at.height() > d.height() && lowest()) {
+                int ceiling = top;
+                for (qsizetype j : done)
+                    if (onView[j] && design[j].bottom() < d.top() && overlapsAcross(p.at[j], at))
+                        ceiling = std::max(ceiling, p.at[j].bottom() + 1);
+                at.translate(0, -std::min(over, std::max(0, at.top() - ceiling)));
+            }
+        } else if (growsToWhatItHolds(item))
+            at.setHeight(std::max(at.height(), item.heightForWidth(at.width())));
+        if (keepInside_ && at.right() > width - 1)
+            at.moveLeft(std::max(0, width - at.width()));
+        p.at[i] = at;
+        done.append(i);
+    }
+
+    // The container grows where what it holds now shows something below both its inside and what the
+    // design put lowest in it; it then keeps the room the design left below its lowest control.
+    int designBottom = -1, shownBottom = -1, placedBottom = -1, placedRight = -1;
+    for (qsizetype i = 0; i < n; ++i)
+        if (onView[i]) {
+            designBottom = std::max(designBottom, design[i].bottom());
+            shownBottom = std::max(shownBottom, shownRows(entries_[i]->item, p.at[i]).second);
+            placedBottom = std::max(placedBottom, p.at[i].bottom());
+            placedRight = std::max(placedRight, p.at[i].right());
+        }
+    p.grownBy = shownBottom > std::max(foot, designBottom) ? shownBottom - designBottom : 0;
+    p.extent = QSize(placedRight + 1, placedBottom + 1);
+    if (placed_.size() >= kKeptPlacements)
+        placed_.removeFirst();
+    placed_.append(p);
+    return placed_.constLast();
 }
 
 void DesignLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
+    adoptStrangers();
+    const Placement& p = placements(parentWidget()->width(), rect.top());
+    for (qsizetype i = 0; i < entries_.size() && i < p.at.size(); ++i) {
+        QWidget* w = entries_[i]->widget();
+        if (!w->isWindow() && w->geometry() != p.at[i])
+            w->setGeometry(p.at[i]);
+    }
+    // The toolkit lays a container's container out on a later request than the container itself, after
+    // the painting already asked for: a frame grown for a label would paint the label cut by its old foot
+    // meanwhile. Where this container must change height, what holds it is laid out now, and so on up.
     QWidget* container = parentWidget();
-    const QList<QRect> at = placements(container->width(), captionBottom(container, rect));
-    for (qsizetype i = 0; i < entries_.size() && i < at.size(); ++i) {
-        Entry* e = entries_[i];
-        QWidget* w = e->widget();
-        // One line that cannot hold its text wraps.
-        if (e->fitWraps && !e->fitKey.isEmpty()) {
-            if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
-                label->QLabel::setWordWrap(true);
-            else if (auto* c = qobject_cast<Clickable*>(w); c && !c->wordWrap())
-                c->wrapToFit();
-        }
-        if (w->geometry() != at[i])
-            w->setGeometry(at[i]);
+    if (container->isWindow() || !container->isVisible() || !container->parentWidget())
+        return;
+    auto* outer = qobject_cast<DesignLayout*>(container->parentWidget()->layout());
+    if (outer && outer->isEnabled() && hasHeightForWidth() && heightAt(container->width()) != container->height()) {
+        container->updateGeometry();
+        outer->activate();
     }
 }
 

@@ -1,19 +1,25 @@
 #pragma once
 // Where the controls of a window stand: each at the rectangle its design gives it, for as long as what
-// it shows fits there. The fonts the design names do not exist on every desktop, so a label whose text
-// needs more room grows: first into the free width beside it, keeping its height; where that is not
-// enough, it wraps and grows downward, and what lies below it in the same column moves down by as much,
-// and its container grows with it. A frame keeps what it holds clear of its caption: where the style
-// draws a taller caption than the design left room for, everything inside moves down together and the
-// frame grows. A container that grows moves down what lies below it in its own container in turn.
+// it shows fits there. The fonts the design names do not exist on every desktop, so a control whose
+// text needs more room grows: first into the free width beside it, keeping its height; where that is not
+// enough, downward, and what lies below it in the same column moves down by as much, and its container
+// grows with it. A container with a caption or border at its top (a frame) keeps its controls clear of
+// it: what lies under it moves down, with what shares its row, and the rest stays where it is. A
+// container that grows moves down what lies below it in its own container in turn.
 //
-// This is a layout of the toolkit's own: it runs when the toolkit asks for layout (a container shown or
-// resized, a control's text or font changed, a control shown or hidden), and a window's controls are
-// placed through it alone.
+// The layout asks each control what it needs through the toolkit's own protocol, and knows no kind of
+// control: a control grows only where its size policy lets it (labels and text captions do; buttons,
+// boxes, lists and pictures stand at their design rectangle), as wide as its size hint asks where the
+// room allows and as tall as its height for that width. A container of this layout answers the same
+// questions for its own container: its design height grown by what it holds needs at that width.
+//
+// It runs when the toolkit asks for layout (a container shown or resized, a control's text, font or
+// place changed, a control shown or hidden: the toolkit posts one request for all of them, which comes
+// before the painting they call for), and a window's controls are placed through it alone.
 #include <QLayout>
 #include <QList>
 #include <QRect>
-#include <QString>
+#include <QSize>
 
 namespace platform {
 
@@ -28,21 +34,17 @@ public:
     static DesignLayout* of(QWidget* container);
 
     // The control stands at the given rectangle of its container, in pixels, from now on: its place
-    // where it is made, or its new place given by its window. Where its container has a layout of
-    // another kind, the control is simply put there.
+    // where it is made, or its new place given by its window. It stands there at once (moved and grown as
+    // far as its layout had moved and grown it), and its container is laid out again when the toolkit
+    // next asks for layout. Where its container has a layout of another kind, the control is simply put
+    // there.
     static void Place(QWidget* control, const QRect& design);
     // The rectangle the design gives the control, in pixels; its own geometry where nothing manages it.
     static QRect DesignOf(const QWidget* control);
 
-    // The control's text changed: its container, and every container around it that this layout
-    // manages, is laid out now, so the control never shows its new text cut, not even once.
-    static void Settle(QWidget* control);
-
-    // The design size of the container itself, for a window: the window then takes that size, grown
+    // The design size of the container itself, for a window: the window takes that size at once, grown
     // by as much as its controls need.
     void setDesignSize(const QSize& size);
-    // How much taller than its design the container must be for what it holds, at its present width.
-    int grownBy() const;
     // Controls that would stick out past the container's right edge move left to stay inside, where
     // they fit: for strips whose controls the design places from the screen's width, in a window the
     // user may narrow.
@@ -58,28 +60,42 @@ public:
     int count() const override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
     void setGeometry(const QRect& rect) override;
     void invalidate() override;
     Qt::Orientations expandingDirections() const override { return {}; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Entry;
-    struct Placement;
+    struct Placement {
+        int width = -1, top = -1;
+        QList<QRect> at;
+        int grownBy = 0; // how much taller than its design the container must be
+        QSize extent; // how far the controls on view reach
+    };
     Entry* entryOf(const QWidget* control) const;
-    void adoptStrangers() const;
+    // Controls put into the container by other means than Place stand where they were put.
+    void adoptStrangers();
+    // The height of the container as its design has it, where the design gives it one.
+    int designHeight() const;
+    int designWidth() const;
     // The lowest row of the container's inside, as its design has it.
     int insideBottom() const;
-    const QList<QRect>& placements(int width, int contentsTop) const;
+    // Where the controls stand in the container at that width, with its inside starting at top.
+    const Placement& placements(int width, int top) const;
+    // The container's whole height at that whole width.
+    int heightAt(int width) const;
 
     QList<Entry*> entries_;
     QSize designSize_;
     bool keepInside_ = false;
     bool followContents_ = false;
-    // The last placement worked out, for the width and inside it was worked out for.
-    mutable QList<QRect> placed_;
-    mutable int placedWidth_ = -1, placedTop_ = -1;
-    mutable int grownBy_ = 0;
-    mutable QSize extent_;
+    // The placements worked out since the container last changed, for each width asked about.
+    mutable QList<Placement> placed_;
 };
 
 } // namespace platform

@@ -20,6 +20,7 @@
 #include "tarot/TarotState.h"
 #include "tarot/modInfo.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QEvent>
 #include <QMdiArea>
@@ -295,14 +296,16 @@ void frmAuto::RunDeal(int dealNumber, int no)
 void frmAuto::PlaceCards(int spread, const QList<std::int32_t>& cards, const QList<bool>& reversed,
                          const QList<QPixmap>& framed)
 {
-    // Qt lays a container out again whenever a control on view in it moves or is shown, so every card
-    // would lay out the whole inside three times over. The inside is laid out once, with every card in.
+    // Qt lays a container out at once whenever a control comes on view in it, so every card shown would
+    // lay out the whole inside (and resize it, and its scroll bars) again. With the inside's layout off,
+    // each card stands at its place as it is laid, and the inside is laid out once, on the request that
+    // comes before the cards are painted.
     QLayout* inside = picClient->layout();
     inside->setEnabled(false);
     for (qsizetype i = 0; i < framed.size() && i < cards.size(); ++i)
         PlaceCard(spread, static_cast<int>(i), cards[i], framed[i], i < reversed.size() && reversed[i]);
     inside->setEnabled(true);
-    inside->activate();
+    QCoreApplication::postEvent(picClient, new QEvent(QEvent::LayoutRequest));
 }
 
 void frmAuto::LayCard(int spread, int position, std::int32_t card, bool reversed, const QString& deckLetter)

@@ -128,6 +128,7 @@ private slots:
         QFETCH(Grows, grows);
         Bench bench(design, Qt::Alignment(align), wrap, neighbour);
         bench.label->setText(text);
+        QApplication::processEvents();
         const QRect at = bench.label->geometry();
         QCOMPARE(testing::CutLabels(&bench.window), QStringList());
         QVERIFY(bench.window.rect().contains(at));
@@ -149,6 +150,7 @@ private slots:
             QVERIFY(!at.intersects(neighbour));
         // Given its short text again, it goes back to its design place.
         bench.label->setText(kShort);
+        QApplication::processEvents();
         QCOMPARE(bench.label->geometry(), design);
     }
 
@@ -168,12 +170,13 @@ private slots:
         bench.label->show();
         QCOMPARE(bench.label->geometry(), QRect(20, 100, 60, 14));
         bench.label->setText(kLong);
+        QApplication::processEvents();
         QCOMPARE(bench.label->geometry().topLeft(), QPoint(20, 100));
         QCOMPARE(testing::CutLabels(&bench.window), QStringList());
     }
 
-    // Controls placed where the style draws a frame's caption or border move below it, with everything
-    // else the frame holds, and the frame grows to hold them.
+    // Controls placed where the style draws a frame's caption or border move below it; what lies lower
+    // stays at its design place, and the frame keeps its design height where it still holds them all.
     void frameKeepsItsCaptionClear()
     {
         QWidget window;
@@ -191,11 +194,58 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(testing::CoveredFrames(&window), QStringList());
         QVERIFY(high->y() > 12);
-        // Everything in the frame moves down together, so no two controls come onto one line.
-        QCOMPARE(low->y() - high->y(), 60 - 12);
-        QCOMPARE(bottom->y() - low->y(), 96 - 60);
-        QVERIFY(frame->height() >= height);
-        QVERIFY(frame->geometry().contains(QRect(frame->mapTo(&window, bottom->pos()), bottom->size())));
+        QCOMPARE(low->geometry(), QRect(6, 60, 200, 22));
+        QCOMPARE(bottom->geometry(), QRect(6, 96, 200, 22));
+        QCOMPARE(frame->height(), height);
+    }
+
+    // Only what shows something under a frame's caption moves below it, with what shares its rows, so a
+    // label stays level with its box; a caption whose lines lie clear of it stays. The frame keeps its
+    // design height where what it shows still ends above its foot, so frames side by side of one design
+    // stay alike.
+    void frameMovesOnlyWhatLiesUnderItsCaption_data()
+    {
+        QTest::addColumn<int>("under");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("a box under the caption, its label beside it") << 0 << 1;
+        QTest::newRow("a caption's lines clear of the caption") << 1 << 0;
+        QTest::newRow("a caption's lines under the caption, its place reaching the foot") << 2 << 1;
+    }
+    void frameMovesOnlyWhatLiesUnderItsCaption()
+    {
+        QFETCH(int, under);
+        QFETCH(int, moves);
+        TryWindow window;
+        platform::Frame* plain = platform::MakeFrame(&window, QStringLiteral("fraChoice"), QStringLiteral("Rune Set"),
+                                                     {150, 150, 2700, 1815}, platform::Verdana(9.75, true));
+        platform::Frame* frame = platform::MakeFrame(&window, QStringLiteral("fraChoice"), QStringLiteral("Rune Set"),
+                                                     {3000, 150, 2700, 1815}, platform::Verdana(9.75, true));
+        const platform::Look look = platform::Look(platform::Verdana(8.25))
+                                        .Align(Qt::AlignLeft | (under == 2 ? Qt::AlignTop : Qt::AlignVCenter));
+        QWidget* high = nullptr;
+        QWidget* level = nullptr;
+        const QRect caption(90, 240, 2400, 1470); // 6,16 160x98
+        if (under == 0) {
+            high = box(frame, {70, 12, 100, 22});
+            level = platform::MakeLabel(frame, QStringLiteral("lblName"), QStringLiteral("Name"), {90, 330, 900, 210},
+                                        look);
+        } else
+            high = platform::MakeLink(
+                frame, QStringLiteral("lblInfo"), kShort,
+                {double(caption.x()), double(caption.y()), double(caption.width()), double(caption.height())}, look);
+        // Beside the caption's place, or below the box and its label.
+        QLineEdit* low = box(frame, {180, 80, 50, 22});
+        window.show();
+        QApplication::processEvents();
+        QCOMPARE(testing::ControlFaults(&window), QStringList());
+        QCOMPARE(frame->height(), plain->height());
+        const int designTop = under == 0 ? 12 : 16;
+        QCOMPARE(high->y() > designTop, moves == 1);
+        if (level)
+            QCOMPARE(level->y() - high->y(), 22 - 12);
+        // What shares a row with what moved moves as far; nothing else moves.
+        const bool sharesItsRow = under != 0;
+        QCOMPARE(low->geometry(), QRect(180, 80 + (sharesItsRow ? high->y() - designTop : 0), 50, 22));
     }
 
     // A label that grows downward moves what lies below it in its column down by as much, and the window
@@ -229,8 +279,8 @@ private slots:
         QCOMPARE(window.height(), height);
     }
 
-    // A control placed under a frame's caption moves below it with everything the frame holds, so two
-    // controls never come onto one line.
+    // A control placed under a frame's caption moves below it, and what it would then run into below it
+    // moves down as far, so two controls never come onto one line.
     void frameMovesItsControlsTogether()
     {
         TryWindow window;
@@ -270,43 +320,67 @@ private slots:
     {
         Bench bench(QRect(200, 40, 80, 14), Qt::AlignLeft | Qt::AlignTop, false, QRect());
         bench.label->setText(kLong);
+        QApplication::processEvents();
         QVERIFY(bench.label->width() > 80);
         platform::setTopTw(bench.label, platform::tw(100));
         platform::setLeftTw(bench.label, platform::tw(20));
         QCOMPARE(bench.label->geometry().topLeft(), QPoint(20, 100));
+        QApplication::processEvents();
+        QCOMPARE(bench.label->geometry().topLeft(), QPoint(20, 100));
+        QCOMPARE(testing::CutLabels(&bench.window), QStringList());
         bench.label->setText(kShort);
         QApplication::processEvents();
         QCOMPARE(bench.label->geometry(), QRect(20, 100, 80, 14));
     }
 
-    // Whichever setter gives a label its text, the label is never painted with that text cut: through its
-    // own, it holds the text at once; through the toolkit's, it is grown before its first painting.
+    // Whatever gives a label more to show, the user never sees it cut: it is laid out before it is next
+    // painted, in its frame and its window grown for it, and a window comes on view laid out. Every
+    // painting the event loop brings is watched.
     void noLabelIsPaintedCut_data()
     {
-        QTest::addColumn<bool>("ownSetter");
-        QTest::newRow("its own setter") << true;
-        QTest::newRow("the toolkit's setter") << false;
+        QTest::addColumn<int>("road");
+        QTest::newRow("a new text") << 0;
+        QTest::newRow("a larger font") << 1;
+        QTest::newRow("a new place") << 2;
+        QTest::newRow("its frame and window growing") << 3;
+        QTest::newRow("its window coming on view") << 4;
     }
     void noLabelIsPaintedCut()
     {
-        QFETCH(bool, ownSetter);
-        Bench bench(QRect(200, 40, 80, 14), Qt::AlignLeft | Qt::AlignTop, true, QRect(300, 30, 100, 30));
-        PaintWatch watch(&bench.window);
-        bench.label->installEventFilter(&watch);
-        if (ownSetter) {
-            bench.label->setText(kLong);
-            const QImage atOnce = bench.label->grab().toImage();
-            QCOMPARE(testing::CutLabels(&bench.window), QStringList());
+        QFETCH(int, road);
+        TryWindow window(100);
+        platform::Frame* frame =
+            platform::MakeFrame(&window, QStringLiteral("fraChoice"), QStringLiteral("Select A Spread"),
+                                {150, 150, 4500, 900}, platform::Verdana(9.75, true));
+        Label* label = platform::MakeLabel(frame, QStringLiteral("lblField"), kShort, {150, 375, 1200, 210},
+                                           platform::Look(platform::Verdana(8.25, true)).Wrap());
+        box(frame, {90, 25, 100, 22}); // beside it: it cannot widen
+        box(&window, {10, 70, 100, 22}); // below the frame
+        PaintWatch watch(&window);
+        label->installEventFilter(&watch);
+        if (road == 4)
+            label->setText(kLong + QLatin1Char(' ') + kLong);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        const int before = watch.paints;
+        switch (road) {
+        case 0: label->setText(kLong); break;
+        case 1: label->setFont(platform::Verdana(14, true)); break;
+        case 2:
+            label->setText(kLong);
             QApplication::processEvents();
-            QCOMPARE(bench.label->grab().toImage(), atOnce);
+            platform::setTopTw(label, platform::tw(30));
+            break;
+        case 3: label->setText(kLong + QLatin1Char(' ') + kLong); break;
+        default: break;
         }
-        else {
-            static_cast<QLabel*>(bench.label)->setText(kLong);
-            QApplication::processEvents();
-        }
-        QTRY_VERIFY(watch.paints > 0);
+        label->update();
+        QTRY_VERIFY(watch.paints > before);
         QCOMPARE(watch.cut, QStringList());
-        QCOMPARE(testing::CutLabels(&bench.window), QStringList());
+        QCOMPARE(testing::ControlFaults(&window), QStringList());
+        if (road >= 3)
+            QVERIFY(frame->height() > 60 && window.height() > 100);
     }
 
     // A clickable is a button to the toolkit: Space, Enter and Return press it while it has the focus,
@@ -388,6 +462,7 @@ private slots:
         QCOMPARE(link->grab().toImage(), atRest);
         // It grows to its caption as a label does.
         link->setText(QStringLiteral("Name & link, and a longer caption that needs more room than it had"));
+        QApplication::processEvents();
         QCOMPARE(testing::CutCaptions(&window), QStringList());
     }
 };

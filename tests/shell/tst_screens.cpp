@@ -2,13 +2,14 @@
 // must serve, with the frame a window manager puts around the main window: the main window fits the
 // screen, each tool window lies where the work area shows it or can scroll to it and clear of the reading
 // pane, every label shows its whole text, every caption reads on its button, every frame keeps its title
-// and border clear.
+// and border clear, and every control stands at its design place where nothing asks it to move.
 #include "FindControl.h"
 #include "ScreenCheck.h"
 #include "TestMain.h"
 #include "UserInput.h"
 
 #include "platform/PictureBox.h"
+#include "platform/Twips.h"
 #include "runes/RuneTables.h"
 #include "runes/RunesChoiceForm.h"
 #include "runes/frmRunesReadingAll.h"
@@ -34,6 +35,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -124,6 +126,20 @@ class TestScreens : public QObject {
         processEvents();
         for (const QString& f : testing::TopLevelFaults(window) + testing::ControlFaults(window))
             faults << state + QStringLiteral(": ") + f;
+    }
+
+    // The frames of a screen laid out in a grid stay alike: each stands at its design size where what it
+    // holds, below its caption, still ends above its border. (On the spread screen one caption, by design
+    // reaching to a pixel above its frame's foot, crosses the border once below the caption: that frame
+    // grows.)
+    void framesAlike(const QString& state, const QWidget* form)
+    {
+        for (const QGroupBox* frame : form->findChildren<QGroupBox*>())
+            if (frame->isVisible() && frame->height() != platform::px(frame->property("_twHeight").toDouble()))
+                faults << state + QStringLiteral(": %1 is %2 px high, not its design's %3")
+                                      .arg(frame->objectName())
+                                      .arg(frame->height())
+                                      .arg(platform::px(frame->property("_twHeight").toDouble()));
     }
 
     // Tells every fault found, one line each; a test message alone would cut the list short.
@@ -453,6 +469,7 @@ private slots:
             auto* set = platform::Forms::Peek<runes::frmRunesReadingSelect>();
             QVERIFY(set);
             look(QStringLiteral("rune set"), set);
+            framesAlike(QStringLiteral("rune set"), set);
             testing::click(testing::control<platform::Clickable>(set, "lblInfo", spread));
             auto* spreads = platform::Forms::Peek<runes::frmRunesReadingSpread>();
             QVERIFY(spreads);

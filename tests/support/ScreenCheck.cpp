@@ -4,6 +4,7 @@
 #include "Seams.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/Twips.h"
 #include "shell/frmMDI.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,8 @@
 #include <QStyleOptionGroupBox>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace testing {
 
@@ -78,8 +81,8 @@ bool showsText(const QLabel* label) { return !label->text().isEmpty() && label->
 QSize toolkitNeeds(const QLabel* label)
 {
     if (label->wordWrap())
-        return {label->minimumSizeHint().width(), label->heightForWidth(label->width())};
-    return label->sizeHint();
+        return {label->QLabel::minimumSizeHint().width(), label->QLabel::heightForWidth(label->width())};
+    return label->QLabel::sizeHint();
 }
 
 // Where a label's text lies, in the label's own coordinates: where it runs into other controls. (Whether
@@ -96,6 +99,14 @@ QRect occupied(const QWidget* w)
     if (const auto* label = qobject_cast<const QLabel*>(w))
         return showsText(label) ? textRect(label) : (label->pixmap().isNull() ? QRect() : label->rect());
     return w->rect();
+}
+
+// What a control draws on its container's ground: a label's or a plain caption's text, or all of it.
+QRect drawnBy(const QWidget* w)
+{
+    if (const auto* c = qobject_cast<const platform::Clickable*>(w); c && !c->text().isEmpty() && c->picture().isNull())
+        return c->fontMetrics().boundingRect(c->contentsRect(), int(c->alignment()) | Qt::TextWordWrap, c->text());
+    return occupied(w);
 }
 
 // Whether two places share more than a line of pixels: the box of a line of text holds its font's descent
@@ -286,7 +297,8 @@ QStringList CutCaptions(const QWidget* root)
         QLabel probe(c->text());
         probe.setTextFormat(Qt::PlainText);
         probe.setFont(c->font());
-        probe.setWordWrap(c->wordWrap());
+        // It wraps its words where it stands narrower than its one line.
+        probe.setWordWrap(true);
         probe.setAlignment(c->alignment());
         probe.resize(c->size());
         const QSize needed = toolkitNeeds(&probe);
@@ -394,8 +406,8 @@ QStringList CoveredFrames(const QWidget* root)
         for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isWindow() || visiblePart(child, root).isEmpty())
                 continue;
-            // An opaque control hides what lies under it; of a plain label, only its text does.
-            const QRect used = in(child, frame, opaque(child) ? child->rect() : occupied(child)) & frame->rect();
+            // An opaque control hides what lies under it; of a plain label or caption, only its text does.
+            const QRect used = in(child, frame, opaque(child) ? child->rect() : drawnBy(child)) & frame->rect();
             bool covers = false;
             for (int y = used.top(); y <= used.bottom() && !covers; ++y)
                 for (int x = used.left(); x <= used.right() && !covers; ++x)
@@ -447,10 +459,147 @@ QStringList CrowdedLabels(const QWidget* root)
     return faults;
 }
 
+namespace {
+
+// The rectangle the design gives a control, in pixels of its container, from the twips it was placed in.
+std::optional<QRect> designOf(const QWidget* w)
+{
+    const QVariant left = w->property("_twLeft"), top = w->property("_twTop"), width = w->property("_twWidth"),
+                   height = w->property("_twHeight");
+    if (!left.isValid() || !top.isValid() || !width.isValid() || !height.isValid())
+        return std::nullopt;
+    return QRect(platform::px(left.toDouble()), platform::px(top.toDouble()), platform::px(width.toDouble()),
+                 platform::px(height.toDouble()));
+}
+
+// Whether the text a control shows fits the size given: the toolkit's own label with that text, font and
+// alignment, on one line; or, for a caption its design lets wrap (its width may shrink below its one
+// line, as its size policy says), wrapped in that width.
+bool textFits(const QWidget* w, QSize size)
+{
+    QString text;
+    Qt::Alignment align;
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (!showsText(label))
+            return true;
+        text = label->text();
+        align = label->alignment();
+    } else if (const auto* c = qobject_cast<const platform::Clickable*>(w)) {
+        if (c->text().isEmpty() || !c->picture().isNull())
+            return true;
+        text = c->text();
+        align = c->alignment();
+    } else
+        return true;
+    QLabel probe(text);
+    probe.setTextFormat(Qt::PlainText);
+    probe.setFont(w->font());
+    probe.setAlignment(align);
+    probe.setContentsMargins(w->contentsMargins());
+    const QSize line = probe.sizeHint();
+    if (line.width() <= size.width() && line.height() <= size.height())
+        return true;
+    if (!(w->sizePolicy().horizontalPolicy() & QSizePolicy::ShrinkFlag))
+        return false;
+    probe.setWordWrap(true);
+    return probe.minimumSizeHint().width() <= size.width() && probe.heightForWidth(size.width()) <= size.height();
+}
+
+} // namespace
+
+namespace {
+
+// Where what a control shows starts, in its container: of a text on its container's ground only its lines
+// count, where its alignment puts them; a control that fills its ground hides whatever lies under it.
+int contentTop(const QWidget* w, const QRect& at)
+{
+    QString text;
+    Qt::Alignment align;
+    if (const auto* label = qobject_cast<const QLabel*>(w); label && showsText(label)) {
+        text = label->text();
+        align = label->alignment();
+    } else if (const auto* c = qobject_cast<const platform::Clickable*>(w);
+               c && !c->text().isEmpty() && c->picture().isNull()) {
+        text = c->text();
+        align = c->alignment();
+    }
+    if (text.isEmpty() || w->autoFillBackground())
+        return at.top();
+    const QRect inside = QRect(QPoint(0, 0), at.size()).marginsRemoved(w->contentsMargins());
+    return at.top() + w->fontMetrics().boundingRect(inside, int(align) | Qt::TextWordWrap, text).top();
+}
+
+struct Placed {
+    const QWidget* control;
+    QRect design;
+    bool free = true; // nothing asks it to move
+};
+
+// The controls placed in the container by their design, each told whether anything asks it to move:
+// its own text, what it holds, its frame's caption, or what moved above it in its column.
+QList<Placed> placedIn(const QWidget* container, const QWidget* root,
+                       const std::function<bool(const QWidget*)>& settled)
+{
+    QList<Placed> placed;
+    for (const QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (const std::optional<QRect> design = designOf(w); design && !w->isWindow() && w->isVisibleTo(root))
+            placed.append({w, *design});
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.design.top() < b.design.top(); });
+    const int inside = container->contentsRect().top();
+    const auto underCaption = [&](const Placed& p) { return contentTop(p.control, p.design) < inside; };
+    for (Placed& p : placed)
+        p.free = textFits(p.control, p.design.size()) && settled(p.control) && !underCaption(p) &&
+                 p.design.right() < container->width();
+    // What shares a row with a control under the caption moves with it.
+    for (Placed& p : placed)
+        for (const Placed& q : placed)
+            if (underCaption(q) && p.design.top() <= q.design.bottom() && q.design.top() <= p.design.bottom())
+                p.free = false;
+    // What lies below a control asked to move, in its column, moves where that would now run into it.
+    for (qsizetype i = 0; i < placed.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j) {
+            const Placed& above = placed[j];
+            const QRect now = above.control->geometry();
+            const QRect& below = placed[i].design;
+            if (!above.free && above.design.bottom() < below.top() && now.bottom() >= below.top() &&
+                (now | above.design).left() <= below.right() && below.left() <= (now | above.design).right())
+                placed[i].free = false;
+        }
+    return placed;
+}
+
+} // namespace
+
+QStringList DisplacedControls(const QWidget* root)
+{
+    // A container whose controls nothing asks to move stands at its own design size.
+    QHash<const QWidget*, bool> known;
+    std::function<bool(const QWidget*)> settled = [&](const QWidget* container) {
+        if (const auto at = known.constFind(container); at != known.constEnd())
+            return *at;
+        bool all = true;
+        for (const Placed& p : placedIn(container, root, settled))
+            all = all && p.free;
+        known.insert(container, all);
+        return all;
+    };
+    QStringList faults;
+    QList<const QWidget*> containers {root};
+    for (const QWidget* w : root->findChildren<QWidget*>())
+        containers.append(w);
+    for (const QWidget* container : containers)
+        for (const Placed& p : placedIn(container, root, settled))
+            if (p.free && p.control->geometry() != p.design)
+                faults << QStringLiteral("%1 at %2 in %3, not at its design place %4")
+                              .arg(nameOf(p.control), rect(p.control->geometry()), nameOf(container), rect(p.design));
+    return faults;
+}
+
 QStringList ControlFaults(const QWidget* root)
 {
-    return CutLabels(root) + CutCaptions(root) + HiddenLabelText(root) + UnreadableButtons(root) + CoveredButtons(root) +
-           CoveredFrames(root) + CrowdedLabels(root);
+    return CutLabels(root) + CutCaptions(root) + HiddenLabelText(root) + UnreadableButtons(root) +
+           CoveredButtons(root) + CoveredFrames(root) + CrowdedLabels(root) + DisplacedControls(root);
 }
 
 QStringList UnreadableButtons(const QWidget* root)

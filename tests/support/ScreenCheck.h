@@ -62,7 +62,15 @@ QStringList CoveredFrames(const QWidget* root);
 // lie inside, and that does not lie inside them).
 QStringList CrowdedLabels(const QWidget* root);
 
-// All the checks of what a window's controls show: labels, buttons, frames.
+// Visible controls under root that stand elsewhere than the rectangle their design gives them (place and
+// size), though nothing asks them to move: the text they show fits there, as the toolkit's own label
+// measures it (on one line, for a caption that does not wrap by design), nothing they hold asks to move,
+// they show nothing under the caption or border of their frame nor share a row with what does, the
+// design did not put them past their container's right edge, and nothing above them in their column was
+// asked to move that now reaches down to them.
+QStringList DisplacedControls(const QWidget* root);
+
+// All the checks of what a window's controls show: labels, buttons, frames, and where they stand.
 QStringList ControlFaults(const QWidget* root);
 
 } // namespace testing

@@ -39,6 +39,12 @@ Run runProgram(const QStringList& arguments, const QProcessEnvironment& environm
 QProcessEnvironment terminalEnvironment(const QTemporaryDir& home)
 {
     QProcessEnvironment environment;
+    // The sanitizers' settings are the test run's, not the desktop's: a sanitized program keeps them.
+    const QProcessEnvironment run = QProcessEnvironment::systemEnvironment();
+    for (const QString& sanitizer :
+         {QStringLiteral("ASAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS"), QStringLiteral("UBSAN_OPTIONS")})
+        if (run.contains(sanitizer))
+            environment.insert(sanitizer, run.value(sanitizer));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     environment.insert(QStringLiteral("TMPDIR"), home.path());

@@ -57,12 +57,16 @@ QString chosen(QAction* entry)
 {
     seams().shell->opened.clear();
     bool about = false;
-    testing::once([] { return platform::Forms::IsLoaded(QStringLiteral("frmAbout")); },
-                  [&about] {
-                      about = true;
-                      testing::click(testing::control<QPushButton>(platform::Forms::Peek<shell::frmAbout>(), "cmdOK"));
-                  });
-    if (!testing::chooseMenu(entry))
+    const QPointer<QTimer> answer = testing::once(
+        [] { return platform::Forms::IsLoaded(QStringLiteral("frmAbout")); },
+        [&about] {
+            about = true;
+            testing::click(testing::control<QPushButton>(platform::Forms::Peek<shell::frmAbout>(), "cmdOK"));
+        });
+    const bool picked = testing::chooseMenu(entry);
+    // It answers an about box this entry showed, and no later one.
+    delete answer.data();
+    if (!picked)
         return QStringLiteral("not chosen");
     if (about)
         return seams().shell->opened.isEmpty() ? QStringLiteral("about box") : QStringLiteral("about box and a page");

@@ -514,10 +514,11 @@ inline QMenuBar* menuBarHolding(QAction* item)
 }
 
 // Runs `act` from the event loop once `ready` holds, also inside the loop of a window that waits for its
-// answer (an about box opened from a menu); gives up after five seconds.
-inline void once(std::function<bool()> ready, std::function<void()> act)
+// answer (an about box opened from a menu); gives up after five seconds. Deleting the timer it gives
+// back calls it off sooner, where `act` would reach what the caller no longer holds.
+inline QPointer<QTimer> once(std::function<bool()> ready, std::function<void()> act)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(qApp);
     timer->setInterval(5);
     const QDeadlineTimer deadline(5000);
     QObject::connect(timer, &QTimer::timeout, [timer, deadline, ready = std::move(ready), act = std::move(act)] {
@@ -530,6 +531,7 @@ inline void once(std::function<bool()> ready, std::function<void()> act)
             act();
     });
     timer->start();
+    return timer;
 }
 
 // Closes every menu left open, as Escape does.

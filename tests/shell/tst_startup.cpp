@@ -139,7 +139,8 @@ QProcessEnvironment probeEnvironment(const QString& temporaryFolder)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     if (!probeUsersRuntimeFolder().isEmpty())
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(temporaryFolder).filePath(QStringLiteral("no-runtime-folder")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                   QDir(temporaryFolder).filePath(QStringLiteral("no-runtime-folder")));
     env.insert(QStringLiteral("TMPDIR"), temporaryFolder);
     return env;
 }

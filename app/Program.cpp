@@ -7,7 +7,27 @@
 
 #include <QApplication>
 
+#include <dlfcn.h>
+
 namespace app {
+
+FontConfigurationAhead::FontConfigurationAhead()
+    : reader_([] {
+          // Looked up rather than linked: where the toolkit reads its fonts otherwise, there is nothing to do.
+          using Init = int (*)();
+          if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+              init();
+      })
+{
+}
+
+FontConfigurationAhead::~FontConfigurationAhead() { wait(); }
+
+void FontConfigurationAhead::wait()
+{
+    if (reader_.joinable())
+        reader_.join();
+}
 
 bool StartProgram()
 {

@@ -2,6 +2,7 @@
 
 #include "app/Registry.h"
 #include "platform/Forms.h"
+#include "platform/Services.h"
 #include "shell/Startup.h"
 #include "shell/frmStartup.h"
 
@@ -11,22 +12,24 @@
 
 namespace app {
 
-FontConfigurationAhead::FontConfigurationAhead()
-    : reader_([] {
+StartAhead::StartAhead()
+    : fonts_([] {
           // Looked up rather than linked: where the toolkit reads its fonts otherwise, there is nothing to do.
           using Init = int (*)();
           if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
               init();
-      })
+      }),
+      guard_([] { platform::instanceGuard().previousInstance(); })
 {
 }
 
-FontConfigurationAhead::~FontConfigurationAhead() { wait(); }
+StartAhead::~StartAhead() { wait(); }
 
-void FontConfigurationAhead::wait()
+void StartAhead::wait()
 {
-    if (reader_.joinable())
-        reader_.join();
+    for (std::thread* t : {&fonts_, &guard_})
+        if (t->joinable())
+            t->join();
 }
 
 bool StartProgram()

@@ -4,26 +4,30 @@
 
 namespace app {
 
-// The font configuration, read on a thread of its own from before the application object is made. The
-// toolkit reads it through fontconfig where a window first measures text, on the application's thread:
-// more than a quarter of what a start runs before its window shows. The toolkit has no way to have it
-// read sooner, its font database belonging to the application; and making the application object spends
-// most of its time waiting on the display server, which this fills. The configuration is one for the
-// process, so the toolkit's own call later finds it read.
-class FontConfigurationAhead {
+// What the start does before the application object is made, each on a thread of its own, since making
+// the application object spends most of its time waiting on the display server:
+// - The font configuration is read. The toolkit reads it through fontconfig where a window first measures
+//   text, on the application's thread: more than a quarter of what a start runs before its window shows.
+//   The toolkit has no way to have it read sooner, its font database belonging to the application. The
+//   configuration is one for the process, so the toolkit's own call later finds it read.
+// - The single-instance guard is asked (platform::instanceGuard()). QLockFile writes each of its files
+//   through to the disk, a wait of the disk's; the start-up screen, asking in its turn, finds this copy
+//   holding the guard, or asks again where another copy held it.
+class StartAhead {
 public:
-    FontConfigurationAhead();
-    ~FontConfigurationAhead();
-    FontConfigurationAhead(const FontConfigurationAhead&) = delete;
-    FontConfigurationAhead& operator=(const FontConfigurationAhead&) = delete;
+    StartAhead();
+    ~StartAhead();
+    StartAhead(const StartAhead&) = delete;
+    StartAhead& operator=(const StartAhead&) = delete;
 
-    // Waits until the configuration is read. Called once the application object exists, before any window
-    // or message box: text measured while it is still being read would have the toolkit read it again,
-    // the two side by side.
+    // Waits until both are done. Called once the application object exists, before any window or message
+    // box: text measured while the font configuration is still being read would have the toolkit read it
+    // again, the two side by side.
     void wait();
 
 private:
-    std::thread reader_;
+    std::thread fonts_;
+    std::thread guard_;
 };
 
 // Runs the start-up sequence on the application object: the program's icon for every window and message

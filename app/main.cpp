@@ -146,9 +146,9 @@ int main(int argc, char* argv[])
             return refuse(QStringLiteral("Unknown argument '%1'.").arg(options.positionalArguments().constFirst()));
     }
 
-    app::FontConfigurationAhead fonts;
+    app::StartAhead ahead;
     QApplication app(argc, argv);
-    fonts.wait();
+    ahead.wait();
     platform::InstallStyle();
     options.process(app);
     if (!app::StartProgram())

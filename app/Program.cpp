@@ -2,12 +2,35 @@
 
 #include "app/Registry.h"
 #include "platform/Forms.h"
+#include "platform/Services.h"
 #include "shell/Startup.h"
 #include "shell/frmStartup.h"
 
 #include <QApplication>
 
+#include <dlfcn.h>
+
 namespace app {
+
+StartAhead::StartAhead()
+    : fonts_([] {
+          // Looked up rather than linked: where the toolkit reads its fonts otherwise, there is nothing to do.
+          using Init = int (*)();
+          if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+              init();
+      }),
+      guard_([] { platform::instanceGuard().previousInstance(); })
+{
+}
+
+StartAhead::~StartAhead() { wait(); }
+
+void StartAhead::wait()
+{
+    for (std::thread* t : {&fonts_, &guard_})
+        if (t->joinable())
+            t->join();
+}
 
 bool StartProgram()
 {

@@ -146,7 +146,9 @@ int main(int argc, char* argv[])
             return refuse(QStringLiteral("Unknown argument '%1'.").arg(options.positionalArguments().constFirst()));
     }
 
+    app::StartAhead ahead;
     QApplication app(argc, argv);
+    ahead.wait();
     platform::InstallStyle();
     options.process(app);
     if (!app::StartProgram())

@@ -1,10 +1,13 @@
 // Resident memory over many readings: 200 AutoCasts, every spread in turn with each deck, upright and
 // reversed, measured against the resident memory after the first. Whatever a reading keeps (pictures
-// decoded, texts laid out) must stay within a bound of its own, not grow with the readings made.
+// decoded, texts laid out) must stay within a bound of its own, not grow with the readings made. The
+// readings are made at one pixel to the point, then again, by a second run of the bench, at two (a
+// picture there takes four times the memory); QT_SCALE_FACTOR set runs at that factor alone.
 #include "AutoCastRoad.h"
 #include "TestMain.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <cstdio>
 
@@ -40,6 +43,8 @@ private slots:
     void residentOver200Readings()
     {
         constexpr int kReadings = 200;
+        const QByteArray factor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toLatin1();
+        std::printf("at a scale factor of %s:\n", factor.constData());
         double first = 0, highest = 0;
         for (int i = 0; i < kReadings; ++i) {
             const int spread = i % tarot::catalogue::SpreadCount;
@@ -60,6 +65,21 @@ private slots:
                     last - first <= kGoalMB ? "met" : "NOT met");
         QCOMPARE(tarot::State().DrawnCards.UBound(),
                  tarot::catalogue::SpreadCards((kReadings - 1) % tarot::catalogue::SpreadCount));
+    }
+
+    void residentOver200ReadingsAtTwoPixelsToThePoint()
+    {
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("this run is at the scale factor set alone");
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("residentOver200Readings")});
+        QVERIFY(run.waitForFinished(-1));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
     }
 };
 

@@ -12,6 +12,10 @@
 #include <atomic>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -145,6 +149,23 @@ int HelperCount(qsizetype pictures)
     return pictures < 2 ? 0 : qBound(0, qMin(int(pictures) - 1, QThread::idealThreadCount() - 1), 4);
 }
 
+// A picture of a quarter of a mebibyte or more, as every card decoded for a screen of two pixels to the
+// point is (563 KiB), is given memory of its own, which goes back to the system whole when it is freed.
+// The C library's allocator does so from 128 KiB at first, but raises that bound to the size of each such
+// block freed (up to 32 MiB): soon the decoded pictures are carved from the heap among smaller blocks that
+// outlive them, and the holes they leave are kept, too large for the small and too scattered to give back.
+// At two pixels to the point the program grew so by 40 MB over 200 readings. Set, the bound stays where it
+// is put. The cards of one pixel to the point (141 KiB) stay in the heap, each taking the place of one
+// before it: memory of their own would have every deal wait for the system to clear fresh pages. Qt has no
+// say in this; it is the allocator's.
+void KeepLargePicturesApart()
+{
+#if defined(__GLIBC__)
+    static const bool set = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+    Q_UNUSED(set);
+#endif
+}
+
 } // namespace
 
 int PictureDensity()
@@ -180,6 +201,7 @@ struct PictureBatch::Work {
 PictureBatch::PictureBatch(const QStringList& paths, std::function<QImage(const QImage&)> finish)
     : work_(std::make_unique<Work>())
 {
+    KeepLargePicturesApart();
     Work& w = *work_;
     w.finish = std::move(finish);
     w.density = PictureDensity();

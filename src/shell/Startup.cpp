@@ -130,9 +130,10 @@ QIcon ProgramIcon()
     // Made once: every copy shares the pictures read. They go before the application's graphics do.
     static QIcon icon = [] {
         qAddPostRoutine([] { icon = QIcon(); });
-        // The same pictures an installation puts into the icon theme, compiled in: icon-<size>.png.
+        // The same pictures an installation puts into the icon theme, compiled in: icon-<size>.png, but for
+        // the 32, which is the file of the windows' own picture of the program, compiled in once.
         const QDir theme(QStringLiteral(":/pictures/desktop"));
-        std::map<int, QString> files;
+        std::map<int, QString> files {{32, QStringLiteral(":/pictures/icons/program.png")}};
         for (const QString& name : theme.entryList({QStringLiteral("icon-*.png")}, QDir::Files))
             files.emplace(name.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0).toInt(),
                           theme.filePath(name));

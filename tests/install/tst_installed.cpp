@@ -181,6 +181,11 @@ private slots:
             // Drawn, with a transparent corner: a round icon, not a blank or square one.
             QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
             QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+            // And the very picture the program's windows show as their icon at that size.
+            const QImage window = shell::ProgramIcon().pixmap(QSize(size, size)).toImage();
+            QVERIFY2(window.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                         icon.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     qPrintable(path));
         }
     }
 

@@ -181,10 +181,10 @@ void TestPictures::windowPictures_data()
                                            Folder(QStringLiteral("icons/tool-runic.png")),
                                            Folder(QStringLiteral("cursor/hand.png"))}
                            << QSize(32, 32) << true;
-    QTest::newRow("icon 16") << QStringList{QStringLiteral(":/pictures/icons/program-16.png")} << QSize(16, 16) << true;
-    QTest::newRow("icon 48") << QStringList{QStringLiteral(":/pictures/icons/program-48.png")} << QSize(48, 48) << true;
-    QTest::newRow("icon 256") << QStringList{QStringLiteral(":/pictures/icons/program-256.png")} << QSize(256, 256)
-                              << true;
+    // The windows' icon at the sizes of the icon theme, the 32 being the program's picture above.
+    for (int size : {16, 24, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
+            << QStringList {QStringLiteral(":/pictures/desktop/icon-%1.png").arg(size)} << QSize(size, size) << true;
     QTest::newRow("title") << QStringList {Folder(QStringLiteral("tarot/title.jpg"))} << QSize(500, 334) << false;
     QTest::newRow("placeholder") << QStringList {Folder(QStringLiteral("cards/placeholder.jpg"))} << QSize(144, 250)
                                  << false;

@@ -207,13 +207,13 @@ int main(int argc, char** argv)
         w.Folder([&](int s) { return DrawRuneSpreadChoice(i, s); }, QStringLiteral("runes/spread-%1.jpg").arg(i),
                  QStringLiteral("runespread"), QString::number(i), QLatin1String(runeSpreads[i]));
 
-    w.Resource([](int s) { return DrawProgramIcon(32, s); }, QStringLiteral("icons/program.png"), QStringLiteral("icon"), QStringLiteral("32"),
-               QStringLiteral("Program"));
-    for (int size : {16, 48, 256})
-        w.Resource([&](int s) { return DrawProgramIcon(size, s); }, QStringLiteral("icons/program-%1.png").arg(size), QStringLiteral("icon"),
-                   QString::number(size), QStringLiteral("Program"));
+    // The program's picture on the start-up, about and exit screens: of the windows' pictures, the one
+    // compiled in.
+    w.Resource([](int s) { return DrawProgramIcon(32, s); }, QStringLiteral("icons/program.png"),
+               QStringLiteral("icon"), QStringLiteral("32"), QStringLiteral("Program"));
     // The program's icon for the desktop's icon theme, one picture for each size folder of the theme. An
-    // installation puts them in place; compiled in, they are every window's icon.
+    // installation puts them in place; compiled in, they are every window's icon, the 32 but one: that is
+    // the same file as the windows' picture above, compiled in once.
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         w.Save(DrawProgramIcon(size), w.resources + QStringLiteral("/desktop/icon-%1.png").arg(size));
     static const std::array<const char*, 3> tools = {"tarot", "runes", "runic"};

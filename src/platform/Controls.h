@@ -1,7 +1,8 @@
 #pragma once
-// The one place that makes the controls of the windows: labels, buttons, frames, panels, picture places,
-// text boxes and drop-down lists, each with its design name, its rectangle in twips, its font and its
-// colours. Whatever every control of a kind must do on this desktop lives here, not in the windows.
+// The vocabulary the windows make their controls with: labels, buttons, frames, panels, picture places,
+// clickables, text boxes, drop-down lists and notices, each with its design name, its rectangle in twips,
+// its font and its colours. Whatever every control of a kind must do on this desktop lives here, not in the
+// windows.
 #include <QAbstractButton>
 #include <QColor>
 #include <QElapsedTimer>
@@ -80,7 +81,7 @@ public:
 // shows what a picture place or a label of the design shows (a picture at its top-left corner, or
 // stretched over it; a text laid out as the label lays it out, in its font and colours, growing to its
 // text as a Label does) and is a button to the toolkit: a click is a press and a release inside it, Space,
-// Enter and Return press it while it has the focus, which it shows with the style's focus frame, and a
+// Enter and Return press it while it has the focus, which it shows with a dashed frame of its own, and a
 // screen reader finds it by its role (a button or a link) and its name (its caption, or what it shows,
 // given with setAccessibleName). The second press of its own double-click is no click, nor is a
 // double-click's second press that lands on it when it came on view after the first: a double-click never
@@ -188,7 +189,8 @@ QLabel* NameOutOfSight(QWidget* control, const QString& name);
 
 // What a screen reader learns of the program's own controls and windows: the clickables, the picture
 // places, the notices and the windows (a top-level one is the desktop's frame, or a dialog where it is
-// a dialog box, modal while it is shown modal). Installed once, by the first of them made.
+// a dialog box, modal while it is shown modal). Installed once, by the first clickable, notice or window
+// made.
 void InstallAccessibility();
 
 // The first control inside root that Tab stops at, in the focus order; null when there is none.

@@ -1,11 +1,11 @@
 #pragma once
-// Where the controls of a window stand: each at the rectangle its design gives it, for as long as what
-// it shows fits there. The fonts the design names do not exist on every desktop, so a control whose
-// text needs more room grows: first into the free width beside it, keeping its height; where that is not
-// enough, downward, and what lies below it in the same column moves down by as much, and its container
-// grows with it. A container with a caption or border at its top (a frame) keeps its controls clear of
-// it: what lies under it moves down, with what shares its row, and the rest stays where it is. A
-// container that grows moves down what lies below it in its own container in turn.
+// Where the controls of a window stand: each at the rectangle its design gives it, for as long as what it
+// shows fits there. The fonts the design names do not exist on every desktop, so a control whose text needs
+// more room grows: first into the free width beside it, keeping its height; where that is not enough,
+// downward, and what lies below it in the same column moves down by as much, and its container grows where
+// what it shows then reaches its foot. A container with a caption or border at its top (a frame) keeps its
+// controls clear of it: what lies under it moves down, with what shares its row, and the rest stays where
+// it is. A container that grows moves down what lies below it in its own container in turn.
 //
 // The layout asks each control what it needs through the toolkit's own protocol, and knows no kind of
 // control: a control grows only where its size policy lets it (labels and text captions do; buttons,
@@ -15,7 +15,9 @@
 //
 // It runs when the toolkit asks for layout (a container shown or resized, a control's text, font or
 // place changed, a control shown or hidden: the toolkit posts one request for all of them, which comes
-// before the painting they call for), and a window's controls are placed through it alone.
+// before the painting they call for). The controls of its container stand where it places them; one put
+// into the container by other means than Place stands, when the container is first laid out, where it
+// was put.
 #include <QLayout>
 #include <QList>
 #include <QRect>

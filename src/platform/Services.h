@@ -1,8 +1,8 @@
 #pragma once
-// The services the program takes from the desktop: message boxes, file dialogs, the browser, timers,
-// the screen size, the settings store and the end of the process, with the random sequence and the
-// clock, which the rules take alone (platform/Random.h, platform/Clock.h). Each is an interface with one
-// production implementation; a test installs its own once per process.
+// The services the program takes from the desktop: message boxes, file dialogs, the browser, timers, the
+// screen size, the settings store, the single-instance guard and the end of the process, with the random
+// sequence and the clock, which the rules take alone (platform/Random.h, platform/Clock.h). Each is an
+// interface with one production implementation; a test installs its own once per process.
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -92,7 +92,7 @@ class IInstanceGuard {
 public:
     virtual ~IInstanceGuard() = default;
     // True when another live copy of the program holds the guard. Otherwise this copy takes it for its
-    // run, or runs without it when it cannot be made.
+    // run, or runs without it when it cannot be made; asked again while this copy holds it, false.
     virtual bool previousInstance() = 0;
     virtual void release() = 0;
 };

@@ -461,19 +461,7 @@ void TestRunicWindows::nameRoads()
         QVERIFY(testing::key(Qt::Key_Insert, Qt::ShiftModifier));
     } else if (road == QLatin1String("menu")) {
         QGuiApplication::clipboard()->setText(text);
-        testing::QuietPopups quiet;
-        QVERIFY(testing::click(testing::control<QLineEdit>(m, "txtName"), Qt::RightButton));
-        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QAction* paste = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->text().startsWith(QLineEdit::tr("&Paste")))
-                paste = a;
-        QVERIFY(paste && paste->isEnabled());
-        const QRect at = menu->actionGeometry(paste);
-        QVERIFY(testing::movePointer(menu, QPoint(at.right() - 3, at.center().y())));
-        QVERIFY(testing::click(menu, QPoint(at.right() - 3, at.center().y())));
-        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(testing::pasteFromMenu(testing::control<QLineEdit>(m, "txtName")));
     } else if (road == QLatin1String("middle")) {
         if (!QGuiApplication::clipboard()->supportsSelection())
             QSKIP("this desktop has no selection to paste with the middle button");

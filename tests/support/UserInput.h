@@ -151,8 +151,9 @@ inline bool scrollIntoView(QWidget* control, QPoint pos)
 }
 
 // A mouse action at a place of a control (its middle by default), scrolled into view where it lies in a
-// scroll area, handed to the window system at the window the desktop shows there: it reaches what lies under the pointer, which may be another control,
-// another window or nothing. False when no window on view lies there.
+// scroll area, handed to the window system at the window the desktop shows there: it reaches what lies
+// under the pointer, which may be another control, another window or nothing. False when no window on
+// view lies there.
 inline bool mouseAt(QWidget* control, QTest::MouseAction action, Qt::MouseButton button = Qt::LeftButton,
                     Qt::KeyboardModifiers modifiers = {}, QPoint pos = {})
 {
@@ -262,6 +263,28 @@ inline bool turnWheel(QWidget* control, int notches, QPoint pos = {})
     QCoreApplication::sendEvent(window, &turn);
     QApplication::processEvents();
     return true;
+}
+
+// Paste chosen from a box's own context menu: the menu opened with the right button over the box, the
+// pointer brought to Paste, found by its caption as a user reads it, and clicked. False when no menu
+// opened, it held no Paste on offer, or it stayed open.
+inline bool pasteFromMenu(QWidget* box)
+{
+    QuietPopups quiet;
+    if (!click(box, Qt::RightButton) ||
+        !QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        return false;
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith(QLineEdit::tr("&Paste")))
+            paste = a;
+    if (!paste || !paste->isEnabled())
+        return false;
+    const QRect at = menu->actionGeometry(paste);
+    const QPoint there(at.right() - 3, at.center().y());
+    return movePointer(menu, there) && click(menu, there) &&
+           QTest::qWaitFor([] { return !QApplication::activePopupWidget(); });
 }
 
 // A left click on a list entry, at its middle. False when the entry cannot be seen.

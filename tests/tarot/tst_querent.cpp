@@ -338,19 +338,7 @@ private slots:
             QVERIFY(testing::key(Qt::Key_Insert, Qt::ShiftModifier));
         } else if (via == QLatin1String("menu")) {
             QGuiApplication::clipboard()->setText(text);
-            testing::QuietPopups quiet;
-            QVERIFY(testing::click(box, Qt::RightButton));
-            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QAction* paste = nullptr;
-            for (QAction* a : menu->actions())
-                if (a->text().startsWith(QLineEdit::tr("&Paste")))
-                    paste = a;
-            QVERIFY(paste && paste->isEnabled());
-            const QRect at = menu->actionGeometry(paste);
-            QVERIFY(testing::movePointer(menu, QPoint(at.right() - 3, at.center().y())));
-            QVERIFY(testing::click(menu, QPoint(at.right() - 3, at.center().y())));
-            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QVERIFY(testing::pasteFromMenu(box));
         } else if (via == QLatin1String("drop")) {
             QVERIFY(testing::dropText(box, text));
         } else if (via == QLatin1String("insert")) {

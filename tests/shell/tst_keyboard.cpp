@@ -424,12 +424,9 @@ private slots:
 
     void init()
     {
-        testing::freshProgram();
+        testing::freshProgramAndTools();
         // A screen big enough that every tool window lies inside the main window, as on a desktop.
         testing::UseScreen(QSize(1608, 1432));
-        tarot::ResetStateForTests();
-        runes::ResetRunesState();
-        runictarot::ResetRunicTarotState();
     }
 
     // Tab goes through each window in its order and on through the main window's own controls, back to

@@ -12,18 +12,15 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/RichTextBox.h"
-#include "runes/RuneTables.h"
 #include "runes/frmRunesReadingEntry.h"
 #include "runes/frmRunesReadingResult.h"
 #include "runes/frmRunesReadingSelect.h"
 #include "runes/frmRunesReadingSpread.h"
-#include "runictarot/RunicTarotState.h"
 #include "runictarot/frmRunicTarotDisplay.h"
 #include "runictarot/frmRunicTarotMain.h"
 #include "runictarot/frmRunicTarotSave.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMDI.h"
-#include "tarot/TarotState.h"
 #include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/frmTarotManual.h"
@@ -413,11 +410,8 @@ class TestReader : public QObject {
 private slots:
     void init()
     {
-        testing::freshProgram();
+        testing::freshProgramAndTools();
         testing::UseScreen(QSize(1608, 1432));
-        tarot::ResetStateForTests();
-        runes::ResetRunesState();
-        runictarot::ResetRunicTarotState();
     }
 
     // Each control is read with its role and the name a sighted user reads on screen.

@@ -4,6 +4,7 @@
 // pane, every label shows its whole text, every caption reads on its button, every frame keeps its title
 // and border clear, and every control stands at its design place where nothing asks it to move.
 #include "FindControl.h"
+#include "Roads.h"
 #include "ScreenCheck.h"
 #include "TestMain.h"
 #include "UserInput.h"
@@ -93,10 +94,7 @@ class TestScreens : public QObject {
     // The program started on a screen of the given size.
     void start(QSize screen)
     {
-        testing::freshProgram();
-        tarot::ResetStateForTests();
-        runes::ResetRunesState();
-        runictarot::ResetRunicTarotState();
+        testing::freshProgramAndTools();
         testing::UseScreen(screen);
         mdi = platform::Forms::Get<shell::frmMDI>();
         mdi->Show();

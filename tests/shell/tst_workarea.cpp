@@ -54,10 +54,7 @@ class TestWorkArea : public QObject {
 
     void start(QSize screen)
     {
-        testing::freshProgram();
-        tarot::ResetStateForTests();
-        runes::ResetRunesState();
-        runictarot::ResetRunicTarotState();
+        testing::freshProgramAndTools();
         testing::UseScreen(screen);
         mdi = platform::Forms::Get<shell::frmMDI>();
         mdi->Show();

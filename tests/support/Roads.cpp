@@ -1,19 +1,23 @@
 #include "FindControl.h"
 #include "Roads.h"
 
+#include "TestMain.h"
 #include "UserInput.h"
 
 #include "platform/Forms.h"
 #include "platform/RichTextBox.h"
+#include "runes/RuneTables.h"
 #include "runes/frmRunesReadingEntry.h"
 #include "runes/frmRunesReadingSelect.h"
 #include "runictarot/frmRunicTarotDisplay.h"
 #include "runictarot/frmRunicTarotMain.h"
+#include "runictarot/RunicTarotState.h"
 #include "shell/frmMDI.h"
 #include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/frmTarotManual.h"
 #include "tarot/frmTarotOpen.h"
+#include "tarot/TarotState.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,6 +25,14 @@
 #include <QTest>
 
 namespace testing {
+
+void freshProgramAndTools()
+{
+    freshProgram();
+    tarot::ResetStateForTests();
+    runes::ResetRunesState();
+    runictarot::ResetRunicTarotState();
+}
 
 shell::frmMDI* openMain()
 {

@@ -24,6 +24,10 @@ class frmRunicTarotDisplay;
 
 namespace testing {
 
+// Every window taken away and the fakes reset (freshProgram), and each tool's state as at a program's
+// start, for tests that walk all three tools.
+void freshProgramAndTools();
+
 // The main window, shown and active.
 shell::frmMDI* openMain();
 // The main window's reading pane, found by its name as any control is.
